@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+
+namespace gfx {
+
+// Writes the bitmap as an 8-bit RGB PNG. Returns false (and writes nothing usable) on failure.
+bool writePng(const Bitmap& bitmap, const std::string& path);
+
+// Reads an 8-bit RGB or RGBA PNG; an empty bitmap on failure.
+Bitmap readPng(const std::string& path);
+
+}  // namespace gfx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+// A host without a display: input comes from a script of events, each presented screen is kept
+// in memory, and the clock stands still at a set time of day.
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(TimeOfDay time = {12, 0, 0, 0});
+
+  void push(const InputEvent& event) { script_.push_back(event); }
+  // Left button down and up at a screen point.
+  void pushClick(gfx::Point screenPoint);
+  void pushKey(Key key, bool shift = false, char character = 0);
+
+  // Called when the program waits and the script is empty; it may push further events. When the
+  // script is still empty afterwards, waitEvent returns Quit.
+  void setIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+  void setTime(TimeOfDay time) { time_ = time; }
+
+  const gfx::Bitmap& lastFrame() const { return frame_; }
+  const std::string& lastTitle() const { return title_; }
+  const gfx::Bitmap& icon() const { return icon_; }
+  int framesPresented() const { return frames_; }
+  bool minimized() const { return minimized_; }
+  // Whether the lock is free; a test sets false to act as a second instance.
+  void setInstanceLockFree(bool free) { lockFree_ = free; }
+
+  InputEvent waitEvent() override;
+  std::optional<InputEvent> pollEvent() override;
+  void present(const gfx::Bitmap& screen, std::string_view title) override;
+  TimeOfDay timeOfDay() override { return time_; }
+  void setIcon(const gfx::Bitmap& icon) override { icon_ = icon; }
+  void minimize() override { minimized_ = true; }
+  bool acquireInstanceLock(std::string_view) override { return lockFree_; }
+
+ private:
+  std::deque<InputEvent> script_;
+  std::function<void()> idleHandler_;
+  TimeOfDay time_;
+  gfx::Bitmap frame_;
+  std::string title_;
+  gfx::Bitmap icon_;
+  int frames_ = 0;
+  bool minimized_ = false;
+  bool lockFree_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/gfx/geometry.h"
+
+namespace host {
+
+enum class EventType {
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  KeyDown,
+  KeyUp,
+  Exposed,  // the host window must be shown again (restored, uncovered)
+  Quit,     // the desktop asks the program to end (its close button)
+};
+
+enum class Key { None, Enter, Escape, Space, Tab, Left, Right, Up, Down, Alt, F10, Backspace, Character };
+
+enum class MouseButton { Left, Right, Middle };
+
+struct InputEvent {
+  EventType type = EventType::Exposed;
+  gfx::Point position{};  // screen pixels (0..639, 0..479) for mouse events
+  MouseButton button = MouseButton::Left;
+  Key key = Key::None;
+  char character = 0;  // for Key::Character: the printable character, lower case for letters
+  bool shift = false;
+};
+
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+  friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
+};
+
+}  // namespace host

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+// The controls a dialog template can hold. Positions and sizes are in dialog units, relative to
+// the dialog's client area.
+struct DialogItem {
+  enum class Kind { LeftText, CenteredText, Icon, BlackFrame, PushButton, DefaultPushButton };
+  Kind kind = Kind::LeftText;
+  int id = -1;
+  std::string text;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  const gfx::Bitmap* icon = nullptr;  // Kind::Icon
+};
+
+// x, y: the dialog's position relative to the owner's client area; cx, cy: its client size. All
+// in dialog units of the system font.
+struct DialogTemplate {
+  std::string caption;
+  bool systemMenu = true;
+  bool modalFrame = true;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  std::vector<DialogItem> items;
+};
+
+// A modal dialog built from a template. Its push buttons end it with their id; Enter ends it
+// with the default command (1, OK), Esc and the system menu's Close with 2 (Cancel).
+class Dialog : public Window {
+ public:
+  Dialog(WindowManager& manager, Window& owner, const DialogTemplate& dialogTemplate);
+
+  // The static texts in template order (for inspection and tests).
+  std::vector<std::string> texts() const;
+
+  void paint(gfx::DeviceContext& dc) override;
+  bool onCommand(int id, Window* control) override;
+  bool onKeyDown(host::Key key, bool shift, char character) override;
+  void onClose() override;
+  gfx::Color backgroundColor() const override { return gfx::colors::White; }
+
+ private:
+  std::vector<DialogItem> statics_;  // texts, icons and frames, in pixels
+};
+
+// Shows the template as a modal dialog over `owner` and returns the id that ended it.
+int runDialog(WindowManager& manager, Window& owner, const DialogTemplate& dialogTemplate);
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace ui {
+
+// A push button in the classic look: black outline, white and dark-gray bevel on a light-gray
+// face, centred caption; the bevel inverts and the caption moves one pixel down/right while it is
+// held; a dotted rectangle around the caption while it has the focus. A press and release inside
+// it, or Space while it has the focus, sends its control id to its parent as a command.
+class PushButton : public Window {
+ public:
+  // rect in the parent's client coordinates.
+  PushButton(WindowManager& manager, Window& parent, int id, std::string caption, gfx::Rect rect,
+             bool isDefault = false);
+
+  bool pressed() const { return pressed_; }
+  bool isDefault() const { return default_; }
+
+  void paint(gfx::DeviceContext& dc) override;
+  void onLButtonDown(gfx::Point client) override;
+  void onLButtonUp(gfx::Point client) override;
+  void onMouseMove(gfx::Point client) override;
+  bool onKeyDown(host::Key key, bool shift, char character) override;
+  bool isTabStop() const override { return true; }
+
+ private:
+  void click();
+  bool pressed_ = false;
+  bool tracking_ = false;
+  bool default_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/device_context.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/message.h"
+
+namespace ui {
+
+class WindowManager;
+
+struct WindowStyle {
+  bool caption = true;
+  bool systemMenu = false;   // the system menu box at the left of the caption
+  bool minimizeBox = false;  // the minimize box at the right of the caption
+  bool modalFrame = false;   // the thick frame of dialogs instead of the 1-pixel border
+  bool visible = true;
+};
+
+// Frame metrics of a top-level window: a 1-pixel border, a caption row of 19 pixels and a menu bar
+// of 19 pixels, each including its dividing line. A 640 x 480 window with caption and menu has a
+// 638 x 440 client area at (1,39).
+inline constexpr int BorderWidth = 1;
+inline constexpr int CaptionHeight = 19;
+inline constexpr int MenuBarHeight = 19;
+
+// A window: a top-level window (frame, caption, optional menu bar, client area), or a child
+// control inside its parent's client area. Windows are made with WindowManager::create and
+// belong to the manager; close() destroys one.
+class Window {
+ public:
+  // rect: the outer rectangle, in screen coordinates for a top-level window (parent is its owner,
+  // or nullptr), in the parent's client coordinates for a child.
+  Window(WindowManager& manager, Window* parent, std::string title, gfx::Rect rect,
+         WindowStyle style, bool child = false, int controlId = 0);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  WindowManager& manager() const { return manager_; }
+  WindowHandle handle() const { return handle_; }
+  Window* parent() const { return parent_; }
+  bool isChild() const { return child_; }
+  int controlId() const { return controlId_; }
+  const WindowStyle& style() const { return style_; }
+  const std::string& title() const { return title_; }
+  void setTitle(std::string title);
+
+  // Outer rectangle in screen coordinates.
+  gfx::Rect windowRect() const;
+  // Screen position of client (0,0), and the client area's size.
+  gfx::Point clientOrigin() const;
+  gfx::Size clientSize() const;
+  gfx::Rect clientRect() const { return {0, 0, clientSize().width, clientSize().height}; }
+  const std::vector<Window*>& children() const { return children_; }
+
+  // The menu bar (top-level windows). Setting one changes the client area.
+  void setMenu(Menu menu);
+  Menu* menu() { return hasMenu_ ? &menu_ : nullptr; }
+  // Grays or enables a command item of this window's menu and redraws the bar; an id the menu
+  // does not hold is ignored.
+  void setMenuItemGrayed(int id, bool grayed);
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+
+  // Marks part of the client area (client coordinates) for repaint. With erase the part is
+  // filled with the background colour before paint; without, paint draws over what is there.
+  void invalidate(const gfx::Rect& clientArea, bool erase);
+  void invalidateAll(bool erase) { invalidate(clientRect(), erase); }
+  // A device context for drawing into the client area outside paint: clipped to the visible part
+  // of the client area (children and covering windows left out), not to the invalid area.
+  gfx::DeviceContext clientDC();
+
+  // Destroys the window, its children and the windows it owns; the object is deleted once no
+  // handler of it runs any more.
+  void close();
+
+  // Handlers. onCommand returns false for a command it does not handle; the manager then passes
+  // it to the parent.
+  virtual void paint(gfx::DeviceContext& dc);
+  virtual bool onCommand(int id, Window* control);
+  virtual void onLButtonDown(gfx::Point client);
+  virtual void onLButtonUp(gfx::Point client);
+  virtual void onMouseMove(gfx::Point client);
+  virtual bool onKeyDown(host::Key key, bool shift, char character);
+  // The system menu's Close; the default closes the window.
+  virtual void onClose();
+  // Runs when the window is destroyed, before its children go.
+  virtual void onDestroy();
+  // The class background that erasing fills with.
+  virtual gfx::Color backgroundColor() const { return gfx::colors::LightGray; }
+  // Whether Tab stops at this window (push buttons).
+  virtual bool isTabStop() const { return false; }
+
+ private:
+  friend class WindowManager;
+  WindowManager& manager_;
+  WindowHandle handle_ = NoWindow;
+  Window* parent_ = nullptr;
+  std::string title_;
+  gfx::Rect rect_;
+  WindowStyle style_;
+  bool child_ = false;
+  int controlId_ = 0;
+  bool enabled_ = true;
+  bool destroyed_ = false;
+  bool hasMenu_ = false;
+  Menu menu_;
+  std::vector<Window*> children_;
+  // Invalid part of the client area (client coordinates) and whether it is to be erased.
+  gfx::Rect invalid_{};
+  bool eraseInvalid_ = false;
+  bool frameInvalid_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/host/host.h"
+#include "platform/ui/message.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+class MenuTracker;
+
+// The one desktop of the program: the 640 x 480 screen, the windows in z-order, activation,
+// focus, mouse capture, the message queue, painting and modal loops. Everything runs on one
+// thread.
+//
+// Painting: when the queue is empty, every window with an invalid area is painted (bottom of
+// the z-order first, a parent before its children) through a device context clipped to its
+// invalid area and to its visible part (children and covering windows left out); then the screen,
+// with any open pop-up menu drawn over it, is presented through the host.
+class WindowManager {
+ public:
+  explicit WindowManager(host::Host& host);
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  host::Host& host() { return host_; }
+  gfx::Bitmap& screen() { return screen_; }
+  // The screen as presented: with open pop-up menus drawn over it.
+  gfx::Bitmap presentedFrame() const;
+
+  // Makes a window of type T (constructed as T(manager, args...)); a visible top-level window is
+  // shown, activated and given the focus.
+  template <class T, class... Args>
+  T& create(Args&&... args) {
+    auto window = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& ref = *window;
+    adopt(std::move(window));
+    return ref;
+  }
+  Window* find(WindowHandle handle) const;
+
+  // Top-level windows from the bottom of the z-order to the top.
+  std::vector<Window*> topLevelWindows() const;
+  // The topmost enabled visible top-level window.
+  Window* activeWindow() const;
+  Window* focus() const;
+  void setFocus(Window* window);
+  void setCapture(Window* window);
+  void releaseCapture();
+  Window* capture() const;
+
+  // Queues a message.
+  void post(const Message& message);
+  // Runs the message's handler at once, nested in the caller.
+  void send(const Message& message);
+  // Delivers a command from no control (a menu item, an internal command) at once, to the focused
+  // window, or when it does not handle it, to its nearest ancestor that does.
+  void sendCommand(int id);
+  // Queues such a command; it is routed when it is dispatched.
+  void postCommand(int id);
+
+  // Chooses an item of the window's menu as a click would; false when the menu has no command
+  // item with that id or it is grayed.
+  bool chooseMenuItem(Window& window, int id);
+
+  // Dispatches queued messages and input already waiting, paints and presents, and returns when
+  // nothing is left to do. Does not wait.
+  void processUntilIdle();
+  // Runs until quit() or until the last top-level window is destroyed.
+  void run();
+  // Runs a nested loop with input to every window but `dialog` (and its children) blocked, until
+  // endModal(dialog, result); returns that result.
+  int runModal(Window& dialog);
+  void endModal(Window& dialog, int result);
+
+  void quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+  // Called when the desktop asks the program to end (the host window's close button). The
+  // default quits.
+  void setQuitRequestHandler(std::function<void()> handler) { quitRequest_ = std::move(handler); }
+
+ private:
+  friend class Window;
+  void adopt(std::unique_ptr<Window> window);
+  WindowHandle registerWindow(Window& window);
+  void destroyWindow(Window& window);
+  void dispatch(const Message& message);
+  void handleInput(const host::InputEvent& event);
+  void paintPending();
+  void present();
+  void deleteDestroyed();
+
+  host::Host& host_;
+  gfx::Bitmap screen_;
+  std::unordered_map<WindowHandle, Window*> windows_;
+  std::vector<std::unique_ptr<Window>> owned_;
+  std::vector<Window*> zOrder_;  // top-level windows, bottom first
+  std::deque<Message> queue_;
+  WindowHandle nextHandle_ = 1;
+  Window* focus_ = nullptr;
+  Window* capture_ = nullptr;
+  std::unique_ptr<MenuTracker> menuTracker_;
+  std::function<void()> quitRequest_;
+  bool quitting_ = false;
+  int dispatchDepth_ = 0;
+  struct ModalState {
+    Window* dialog;
+    bool ended;
+    int result;
+  };
+  std::vector<ModalState> modals_;
+};
+
+}  // namespace ui
