@@ -55,6 +55,9 @@ class Window {
   gfx::Point clientOrigin() const;
   gfx::Size clientSize() const;
   gfx::Rect clientRect() const { return {0, 0, clientSize().width, clientSize().height}; }
+  // The menu bar's row in screen coordinates (empty without a menu), and the caption's.
+  gfx::Rect menuBarRect() const;
+  gfx::Rect captionRect() const;
   const std::vector<Window*>& children() const { return children_; }
 
   // The menu bar (top-level windows). Setting one changes the client area.
@@ -71,6 +74,8 @@ class Window {
   // filled with the background colour before paint; without, paint draws over what is there.
   void invalidate(const gfx::Rect& clientArea, bool erase);
   void invalidateAll(bool erase) { invalidate(clientRect(), erase); }
+  // Marks the frame (border, caption, menu bar) for repaint.
+  void invalidateFrame() { frameInvalid_ = true; }
   // A device context for drawing into the client area outside paint: clipped to the visible part
   // of the client area (children and covering windows left out), not to the invalid area.
   gfx::DeviceContext clientDC();
