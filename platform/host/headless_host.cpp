@@ -1,0 +1,50 @@
+#include "platform/host/headless_host.h"
+
+namespace host {
+
+HeadlessHost::HeadlessHost(TimeOfDay time) : time_(time) {}
+
+void HeadlessHost::pushClick(gfx::Point screenPoint) {
+  InputEvent down;
+  down.type = EventType::MouseDown;
+  down.position = screenPoint;
+  down.button = MouseButton::Left;
+  InputEvent up = down;
+  up.type = EventType::MouseUp;
+  push(down);
+  push(up);
+}
+
+void HeadlessHost::pushKey(Key key, bool shift, char character) {
+  InputEvent down;
+  down.type = EventType::KeyDown;
+  down.key = key;
+  down.shift = shift;
+  down.character = character;
+  InputEvent up = down;
+  up.type = EventType::KeyUp;
+  push(down);
+  push(up);
+}
+
+InputEvent HeadlessHost::waitEvent() {
+  if (script_.empty() && idleHandler_)
+    idleHandler_();
+  return pollEvent().value_or(InputEvent{EventType::Quit});
+}
+
+std::optional<InputEvent> HeadlessHost::pollEvent() {
+  if (script_.empty())
+    return std::nullopt;
+  InputEvent event = script_.front();
+  script_.pop_front();
+  return event;
+}
+
+void HeadlessHost::present(const gfx::Bitmap& screen, std::string_view title) {
+  frame_ = screen;
+  title_ = title;
+  ++frames_;
+}
+
+}  // namespace host
