@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
+#include "platform/gfx/pen_tip.h"
 
 namespace gfx {
 
@@ -58,6 +60,8 @@ class DeviceContext {
   Point currentPosition() const { return position_; }
   void moveTo(int x, int y);
   void lineTo(int x, int y);
+  // Lines through the points in order, the pattern running on from one to the next. Like the
+  // classic call, it neither starts at nor moves the current position.
   void polyline(std::span<const Point> points);
   void rectangle(int left, int top, int right, int bottom);
 
@@ -74,10 +78,25 @@ class DeviceContext {
   void blit(const Bitmap& src, int x, int y);
 
  private:
+  // Device-coordinate primitives, clipped; spans and rectangles exclude their right/bottom end.
+  void plot(int x, int y, std::uint32_t pixel);
+  void fillSpan(int y, int left, int right, std::uint32_t pixel);
+  void fillDeviceRect(const Rect& r, std::uint32_t pixel);
+  // One line of the current pen from `from` up to `to` (device coordinates); `phase` is the
+  // position in the pen's pattern and moves on by the pixels of the path.
+  void drawSegment(Point from, Point to, int& phase);
+  void drawThinSegment(Point from, Point to, int& phase);
+  void drawWideSegment(Point from, Point to);
+  // Whether one clip rectangle wholly holds r.
+  bool withinOneClipRect(const Rect& r) const;
+  void clipChanged();
+
   Bitmap& target_;
   Point origin_;
   std::vector<Rect> clip_;
+  Rect clipBounds_{};
   Pen pen_{};
+  std::vector<TipRow> tip_;  // the current pen's tip when it is wider than one pixel
   Brush brush_{};
   Color textColor_ = colors::Black;
   Color backgroundColor_ = colors::White;

@@ -9,7 +9,8 @@ namespace gfx {
 // Writes the bitmap as an 8-bit RGB PNG. Returns false (and writes nothing usable) on failure.
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
-// Reads an 8-bit RGB or RGBA PNG; an empty bitmap on failure.
+// Reads a PNG of any colour type (palette, grey and alpha images come out as RGB, alpha
+// composited onto black); an empty bitmap on failure.
 Bitmap readPng(const std::string& path);
 
 }  // namespace gfx
