@@ -1,0 +1,91 @@
+#include "platform/host/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace host {
+namespace {
+
+TEST(HeadlessHost, ReturnsScriptedEventsInOrderThenQuit) {
+  HeadlessHost host;
+  host.pushClick({10, 20});
+  host.pushKey(Key::Tab, true);
+  host.pushKey(Key::Character, false, 'a');
+
+  struct Expected {
+    EventType type;
+    Key key;
+    gfx::Point position;
+    bool shift;
+    char character;
+  };
+  const std::vector<Expected> expected = {
+      {EventType::MouseDown, Key::None, {10, 20}, false, 0},
+      {EventType::MouseUp, Key::None, {10, 20}, false, 0},
+      {EventType::KeyDown, Key::Tab, {}, true, 0},
+      {EventType::KeyUp, Key::Tab, {}, true, 0},
+      {EventType::KeyDown, Key::Character, {}, false, 'a'},
+      {EventType::KeyUp, Key::Character, {}, false, 'a'},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const InputEvent event = host.waitEvent();
+    EXPECT_EQ(event.type, expected[i].type);
+    EXPECT_EQ(event.key, expected[i].key);
+    EXPECT_EQ(event.position, expected[i].position);
+    EXPECT_EQ(event.button, MouseButton::Left);
+    EXPECT_EQ(event.shift, expected[i].shift);
+    EXPECT_EQ(event.character, expected[i].character);
+  }
+  EXPECT_EQ(host.waitEvent().type, EventType::Quit);
+}
+
+TEST(HeadlessHost, IdleHandlerRunsOnlyWhenScriptIsEmptyAndMayRefillIt) {
+  HeadlessHost host;
+  int idleCalls = 0;
+  host.setIdleHandler([&] {
+    ++idleCalls;
+    if (idleCalls == 1)
+      host.pushKey(Key::Escape);
+  });
+  host.pushKey(Key::Enter);
+
+  EXPECT_EQ(host.waitEvent().key, Key::Enter);
+  EXPECT_EQ(host.waitEvent().key, Key::Enter);
+  EXPECT_EQ(idleCalls, 0);
+  EXPECT_EQ(host.waitEvent().key, Key::Escape);
+  EXPECT_EQ(idleCalls, 1);
+  EXPECT_EQ(host.waitEvent().key, Key::Escape);
+  EXPECT_EQ(host.waitEvent().type, EventType::Quit);
+  EXPECT_EQ(idleCalls, 2);
+}
+
+TEST(HeadlessHost, PollEventNeverCallsIdleHandler) {
+  HeadlessHost host;
+  int idleCalls = 0;
+  host.setIdleHandler([&] { ++idleCalls; });
+  host.pushClick({1, 2});
+
+  ASSERT_TRUE(host.pollEvent().has_value());
+  ASSERT_TRUE(host.pollEvent().has_value());
+  EXPECT_FALSE(host.pollEvent().has_value());
+  EXPECT_EQ(idleCalls, 0);
+}
+
+TEST(HeadlessHost, PresentKeepsLastFrameAndTitleAndCountsFrames) {
+  HeadlessHost host;
+  gfx::Bitmap first(ScreenWidth, ScreenHeight, gfx::colors::White);
+  gfx::Bitmap second(ScreenWidth, ScreenHeight, gfx::colors::Black);
+  second.set(639, 479, gfx::colors::Red);
+
+  host.present(first, "One");
+  host.present(second, "Two");
+
+  EXPECT_EQ(host.framesPresented(), 2);
+  EXPECT_EQ(host.lastTitle(), "Two");
+  EXPECT_EQ(host.lastFrame(), second);
+}
+
+}  // namespace
+}  // namespace host
