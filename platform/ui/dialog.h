@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class Dialog : public Window {
 
  private:
   std::vector<DialogItem> statics_;  // texts, icons and frames, in pixels
+  std::optional<int> defaultId_;     // the first default push button's id
 };
 
 // Shows the template as a modal dialog over `owner` and returns the id that ended it.

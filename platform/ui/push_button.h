@@ -25,6 +25,7 @@ class PushButton : public Window {
   void onMouseMove(gfx::Point client) override;
   bool onKeyDown(host::Key key, bool shift, char character) override;
   bool isTabStop() const override { return true; }
+  void onFocusChange(bool focused) override;
 
  private:
   void click();

@@ -26,6 +26,13 @@ struct WindowStyle {
 inline constexpr int BorderWidth = 1;
 inline constexpr int CaptionHeight = 19;
 inline constexpr int MenuBarHeight = 19;
+// The thick frame of dialogs: a black line, two lines of the caption colour, a black line.
+inline constexpr int ModalFrameWidth = 4;
+
+// The width of the frame around a top-level window of this style on each side.
+inline int frameWidth(const WindowStyle& style) {
+  return style.modalFrame ? ModalFrameWidth : BorderWidth;
+}
 
 // A window: a top-level window (frame, caption, optional menu bar, client area), or a child
 // control inside its parent's client area. Windows are made with WindowManager::create and
@@ -100,6 +107,8 @@ class Window {
   virtual gfx::Color backgroundColor() const { return gfx::colors::LightGray; }
   // Whether Tab stops at this window (push buttons).
   virtual bool isTabStop() const { return false; }
+  // Runs when the window gains or loses the keyboard focus.
+  virtual void onFocusChange(bool focused);
 
  private:
   friend class WindowManager;
@@ -120,6 +129,9 @@ class Window {
   gfx::Rect invalid_{};
   bool eraseInvalid_ = false;
   bool frameInvalid_ = true;
+  // The window that last held the focus inside this top-level window; it gets the focus back
+  // when this window becomes active again.
+  WindowHandle savedFocus_ = NoWindow;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,10 @@ class WindowManager {
   gfx::Bitmap& screen() { return screen_; }
   // The screen as presented: with open pop-up menus drawn over it.
   gfx::Bitmap presentedFrame() const;
+  // Presents the frame again at the next idle even if the screen did not change (the menu
+  // overlay changed, the host window was uncovered).
+  void requestPresent() { mustPresent_ = true; }
+  MenuTracker& menuTracker() { return *menuTracker_; }
 
   // Makes a window of type T (constructed as T(manager, args...)); a visible top-level window is
   // shown, activated and given the focus.
@@ -91,9 +96,33 @@ class WindowManager {
   void adopt(std::unique_ptr<Window> window);
   WindowHandle registerWindow(Window& window);
   void destroyWindow(Window& window);
+  void enabledChanged(Window& window);
   void dispatch(const Message& message);
+  void routeCommand(Window* window, int id, Window* control);
   void handleInput(const host::InputEvent& event);
-  void paintPending();
+  void handleMouse(const host::InputEvent& event);
+  void handleFramePress(Window& window, gfx::Point screen);
+  void handleKey(const host::InputEvent& event);
+  void moveFocusByTab(bool backwards);
+  // The topmost visible window under a screen point, descending into children.
+  Window* windowAt(gfx::Point screen) const;
+  // Whether input to the window is blocked: it or one of its ancestors is disabled.
+  bool blocked(const Window& window) const;
+  // The window of the focus if it lies inside `window`, else `window`.
+  Window* focusWithin(Window& window) const;
+  // Makes the topmost enabled visible window the active one, moving the focus into it.
+  void updateActivation();
+  // Invalidates (with erase) the part of a screen area inside the window and its children, and
+  // the window's frame.
+  void invalidateScreenArea(Window& window, const gfx::Rect& screenArea);
+  // A device context on the client area, clipped to its visible part and, when given, to `area`
+  // (client coordinates).
+  gfx::DeviceContext clientDC(Window& window, const gfx::Rect* area);
+  // The visible part of a screen rectangle inside `window`: the top-level windows above it left
+  // out.
+  std::vector<gfx::Rect> uncoveredPart(const Window& window, const gfx::Rect& screenRect) const;
+  bool paintPending();
+  bool paintTree(Window& window);
   void present();
   void deleteDestroyed();
 
@@ -104,6 +133,7 @@ class WindowManager {
   std::vector<Window*> zOrder_;  // top-level windows, bottom first
   std::deque<Message> queue_;
   WindowHandle nextHandle_ = 1;
+  Window* active_ = nullptr;
   Window* focus_ = nullptr;
   Window* capture_ = nullptr;
   std::unique_ptr<MenuTracker> menuTracker_;
@@ -116,6 +146,10 @@ class WindowManager {
     int result;
   };
   std::vector<ModalState> modals_;
+  // What the host shows now, to present only what changed.
+  gfx::Bitmap presented_;
+  std::string presentedTitle_;
+  bool mustPresent_ = true;
 };
 
 }  // namespace ui

@@ -1,0 +1,141 @@
+#include "platform/ui/window.h"
+
+#include <utility>
+
+#include "platform/ui/window_manager.h"
+
+namespace ui {
+namespace {
+
+int captionHeight(const WindowStyle& style) {
+  return style.caption ? CaptionHeight : 0;
+}
+int menuHeight(bool hasMenu) {
+  return hasMenu ? MenuBarHeight : 0;
+}
+
+}  // namespace
+
+Window::Window(WindowManager& manager, Window* parent, std::string title, gfx::Rect rect,
+               WindowStyle style, bool child, int controlId)
+    : manager_(manager),
+      parent_(parent),
+      title_(std::move(title)),
+      rect_(rect),
+      style_(style),
+      child_(child),
+      controlId_(controlId) {
+  handle_ = manager_.registerWindow(*this);
+}
+
+Window::~Window() = default;
+
+void Window::setTitle(std::string title) {
+  title_ = std::move(title);
+  invalidateFrame();
+}
+
+gfx::Rect Window::windowRect() const {
+  if (!child_)
+    return rect_;
+  const gfx::Point origin = parent_->clientOrigin();
+  return rect_.offset(origin.x, origin.y);
+}
+
+gfx::Point Window::clientOrigin() const {
+  const gfx::Rect outer = windowRect();
+  if (child_)
+    return {outer.left, outer.top};
+  const int frame = frameWidth(style_);
+  return {outer.left + frame, outer.top + frame + captionHeight(style_) + menuHeight(hasMenu_)};
+}
+
+gfx::Size Window::clientSize() const {
+  const gfx::Rect outer = windowRect();
+  if (child_)
+    return {outer.width(), outer.height()};
+  const int frame = frameWidth(style_);
+  return {outer.width() - 2 * frame, outer.bottom - frame - clientOrigin().y};
+}
+
+gfx::Rect Window::captionRect() const {
+  if (child_ || !style_.caption)
+    return {};
+  const int frame = frameWidth(style_);
+  const gfx::Rect outer = windowRect();
+  return {outer.left + frame, outer.top + frame, outer.right - frame,
+          outer.top + frame + CaptionHeight};
+}
+
+gfx::Rect Window::menuBarRect() const {
+  if (child_ || !hasMenu_)
+    return {};
+  const int frame = frameWidth(style_);
+  const gfx::Rect outer = windowRect();
+  const int top = outer.top + frame + captionHeight(style_);
+  return {outer.left + frame, top, outer.right - frame, top + MenuBarHeight};
+}
+
+void Window::setMenu(Menu menu) {
+  menu_ = std::move(menu);
+  hasMenu_ = true;
+  invalidateAll(true);
+  invalidateFrame();
+}
+
+void Window::setMenuItemGrayed(int id, bool grayed) {
+  if (hasMenu_ && menu_.setGrayed(id, grayed))
+    invalidateFrame();
+}
+
+void Window::setEnabled(bool enabled) {
+  if (enabled_ == enabled)
+    return;
+  enabled_ = enabled;
+  manager_.enabledChanged(*this);
+}
+
+void Window::invalidate(const gfx::Rect& clientArea, bool erase) {
+  if (destroyed_)
+    return;
+  const gfx::Rect area = clientArea.intersect(clientRect());
+  if (area.empty())
+    return;
+  invalid_ = invalid_.unite(area);
+  eraseInvalid_ = eraseInvalid_ || erase;
+}
+
+gfx::DeviceContext Window::clientDC() {
+  return manager_.clientDC(*this, nullptr);
+}
+
+void Window::close() {
+  if (destroyed_)
+    return;
+  destroyed_ = true;
+  for (Window* owned : manager_.topLevelWindows())
+    if (owned->parent_ == this)
+      owned->close();
+  onDestroy();
+  for (Window* child : std::vector<Window*>(children_))
+    child->close();
+  manager_.destroyWindow(*this);
+}
+
+void Window::paint(gfx::DeviceContext&) {}
+bool Window::onCommand(int, Window*) {
+  return false;
+}
+void Window::onLButtonDown(gfx::Point) {}
+void Window::onLButtonUp(gfx::Point) {}
+void Window::onMouseMove(gfx::Point) {}
+bool Window::onKeyDown(host::Key, bool, char) {
+  return false;
+}
+void Window::onClose() {
+  close();
+}
+void Window::onDestroy() {}
+void Window::onFocusChange(bool) {}
+
+}  // namespace ui
