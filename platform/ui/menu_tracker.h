@@ -6,6 +6,7 @@
 #include "platform/gfx/device_context.h"
 #include "platform/host/input_event.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message.h"
 
 namespace ui {
 
@@ -22,9 +23,16 @@ void paintMenuBar(gfx::DeviceContext& dc, const Menu& menu, const gfx::Rect& bar
 // The menu mode of the desktop: a window's menu bar entered by mouse or keyboard, its pop-ups and
 // nested sub-pop-ups, and the system menu. Pop-ups are drawn over the presented frame, not into
 // any window, so closing one needs no repaint. Choosing a command item posts its command, routed
-// to the focused window; the system menu's Close posts Close to its window.
+// to the focus inside the menu's window; the system menu's Close posts Close to its window.
 class MenuTracker {
  public:
+  // An open pop-up. The first holds the highlighted bar entry's items (or the system menu's);
+  // each further one the items of the row selected in the one before it.
+  struct OpenPopup {
+    gfx::Rect rect;  // its box, screen coordinates; the shadow lies outside
+    int selected;    // -1: no row
+  };
+
   explicit MenuTracker(WindowManager& manager);
 
   bool active() const;
@@ -32,6 +40,8 @@ class MenuTracker {
   Window* window() const;
   // The highlighted entry of `window`'s menu bar, or -1.
   int highlightedBarItem(const Window& window) const;
+  // The open pop-ups, outermost first.
+  const std::vector<OpenPopup>& openPopups() const { return popups_; }
 
   // A press at a screen point inside window's menu bar opens the entry under it.
   void beginWithMouse(Window& window, gfx::Point screen);
@@ -48,14 +58,43 @@ class MenuTracker {
   void drawOverlay(gfx::Bitmap& frame) const;
 
  private:
-  struct OpenPopup {
-    const std::vector<MenuItem>* items;
-    gfx::Rect rect;  // screen
-    int selected;
-  };
+  bool windowAlive() const;
+  const MenuItem* highlightedEntry() const;
+  const std::vector<MenuItem>* popupItems(std::size_t level) const;
+  const MenuItem* selectedItem(std::size_t level) const;
+  std::vector<gfx::Rect> barEntries() const;  // screen
+  int barEntryAt(gfx::Point screen) const;
+  // The innermost open pop-up holding the point, or -1; the row of pop-up `level` under it.
+  int popupAt(gfx::Point screen) const;
+  int rowAt(std::size_t level, gfx::Point screen) const;
+
+  void start(Window& window, bool systemMenu);
+  // Leaves menu mode: the bar's highlight is repainted away and the pop-ups vanish.
+  void end();
+  void reset();
+  void highlightBarItem(int index);
+  void moveAlongBar(int step);
+  void openBarPopup(bool selectFirst);
+  void openSubPopup(bool selectFirst);
+  void closePopupsFrom(std::size_t level);
+  // Selects a row of pop-up `level` under the mouse, closing deeper pop-ups and opening the
+  // row's sub-pop-up.
+  void trackRow(std::size_t level, int row);
+  void choose(const MenuItem& item);
+  void overlayChanged();
+
+  void mouseDown(gfx::Point screen);
+  void mouseUp(gfx::Point screen);
+  void mouseMove(gfx::Point screen);
+  void keyDown(host::Key key);
+  void moveSelection(int step);
+  void enter();
+
   WindowManager& manager_;
   Window* window_ = nullptr;
+  WindowHandle handle_ = NoWindow;
   bool systemMenu_ = false;
+  bool buttonDown_ = false;
   int barItem_ = -1;
   std::vector<OpenPopup> popups_;
   std::vector<MenuItem> systemItems_;

@@ -1,0 +1,447 @@
+#include "platform/ui/menu_tracker.h"
+
+#include "platform/ui/menu_popup.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_frame.h"
+#include "platform/ui/window_manager.h"
+
+namespace ui {
+namespace {
+
+// The system menu's items act on the window itself and are never posted as commands.
+constexpr int SystemMinimize = 1;
+constexpr int SystemClose = 2;
+
+MenuItem systemItem(int id, const char* text) {
+  MenuItem item;
+  item.id = id;
+  item.text = text;
+  return item;
+}
+
+bool opens(const MenuItem& item) {
+  return item.isPopup() && !item.grayed;
+}
+
+}  // namespace
+
+MenuTracker::MenuTracker(WindowManager& manager) : manager_(manager) {}
+
+bool MenuTracker::active() const {
+  return window_ != nullptr;
+}
+
+Window* MenuTracker::window() const {
+  return window_;
+}
+
+int MenuTracker::highlightedBarItem(const Window& window) const {
+  return &window == window_ && !systemMenu_ ? barItem_ : -1;
+}
+
+bool MenuTracker::windowAlive() const {
+  return window_ && manager_.find(handle_) == window_;
+}
+
+const std::vector<MenuItem>* MenuTracker::popupItems(std::size_t level) const {
+  if (!windowAlive() || level >= popups_.size())
+    return nullptr;
+  const std::vector<MenuItem>* items = &systemItems_;
+  if (!systemMenu_) {
+    const MenuItem* entry = highlightedEntry();
+    if (!entry)
+      return nullptr;
+    items = &entry->items;
+  }
+  // Each deeper pop-up belongs to the row selected in the one before it.
+  for (std::size_t i = 0; i < level; ++i) {
+    const int row = popups_[i].selected;
+    if (row < 0 || row >= static_cast<int>(items->size()))
+      return nullptr;
+    items = &(*items)[static_cast<std::size_t>(row)].items;
+  }
+  return items;
+}
+
+const MenuItem* MenuTracker::selectedItem(std::size_t level) const {
+  const std::vector<MenuItem>* items = popupItems(level);
+  if (!items)
+    return nullptr;
+  const int row = popups_[level].selected;
+  if (row < 0 || row >= static_cast<int>(items->size()))
+    return nullptr;
+  return &(*items)[static_cast<std::size_t>(row)];
+}
+
+const MenuItem* MenuTracker::highlightedEntry() const {
+  const Menu* menu = window_ && !systemMenu_ ? window_->menu() : nullptr;
+  if (!menu || barItem_ < 0 || barItem_ >= static_cast<int>(menu->bar().size()))
+    return nullptr;
+  return &menu->bar()[static_cast<std::size_t>(barItem_)];
+}
+
+std::vector<gfx::Rect> MenuTracker::barEntries() const {
+  Menu* menu = window_ ? window_->menu() : nullptr;
+  if (systemMenu_ || !menu)
+    return {};
+  const gfx::Rect bar = window_->menuBarRect();
+  std::vector<gfx::Rect> entries = layoutMenuBar(*menu, bar.width());
+  for (gfx::Rect& entry : entries)
+    entry = entry.offset(bar.left, bar.top);
+  return entries;
+}
+
+int MenuTracker::barEntryAt(gfx::Point screen) const {
+  if (!window_ || !window_->menuBarRect().contains(screen))
+    return -1;
+  const std::vector<gfx::Rect> entries = barEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (screen.x >= entries[i].left && screen.x < entries[i].right)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void MenuTracker::start(Window& window, bool systemMenu) {
+  cancel();
+  window_ = &window;
+  handle_ = window.handle();
+  systemMenu_ = systemMenu;
+}
+
+void MenuTracker::beginWithMouse(Window& window, gfx::Point screen) {
+  start(window, false);
+  const int entry = barEntryAt(screen);
+  if (entry < 0) {
+    end();
+    return;
+  }
+  buttonDown_ = true;
+  highlightBarItem(entry);
+  openBarPopup(false);
+}
+
+void MenuTracker::beginWithKeyboard(Window& window) {
+  Menu* menu = window.menu();
+  if (!menu || menu->bar().empty())
+    return;
+  start(window, false);
+  highlightBarItem(0);
+}
+
+void MenuTracker::openSystemMenu(Window& window) {
+  start(window, true);
+  systemItems_.clear();
+  if (window.style().minimizeBox)
+    systemItems_.push_back(systemItem(SystemMinimize, "Minimize"));
+  systemItems_.push_back(systemItem(SystemClose, "Close"));
+  popups_.push_back({popup::placeBelow(frame::systemMenuBox(window), window.captionRect().bottom,
+                                       popup::size(systemItems_), manager_.screen().bounds()),
+                     -1});
+  buttonDown_ = true;
+  overlayChanged();
+}
+
+void MenuTracker::cancel() {
+  if (active())
+    end();
+}
+
+void MenuTracker::end() {
+  if (windowAlive())
+    window_->invalidateFrame();
+  reset();
+  overlayChanged();
+}
+
+void MenuTracker::reset() {
+  window_ = nullptr;
+  handle_ = NoWindow;
+  systemMenu_ = false;
+  buttonDown_ = false;
+  barItem_ = -1;
+  popups_.clear();
+}
+
+void MenuTracker::overlayChanged() {
+  manager_.requestPresent();
+}
+
+void MenuTracker::highlightBarItem(int index) {
+  closePopupsFrom(0);
+  barItem_ = index;
+  window_->invalidateFrame();
+}
+
+void MenuTracker::moveAlongBar(int step) {
+  const int count = static_cast<int>(barEntries().size());
+  if (count == 0)
+    return;
+  const bool wasOpen = !popups_.empty();
+  highlightBarItem((barItem_ + step + count) % count);
+  if (wasOpen)
+    openBarPopup(true);
+}
+
+void MenuTracker::openBarPopup(bool selectFirst) {
+  const MenuItem* entry = highlightedEntry();
+  if (!entry || !opens(*entry))
+    return;
+  closePopupsFrom(0);
+  const gfx::Rect rect = popup::placeBelow(barEntries()[static_cast<std::size_t>(barItem_)],
+                                           window_->menuBarRect().bottom, popup::size(entry->items),
+                                           manager_.screen().bounds());
+  popups_.push_back({rect, selectFirst ? 0 : -1});
+  overlayChanged();
+}
+
+void MenuTracker::openSubPopup(bool selectFirst) {
+  if (popups_.empty())
+    return;
+  const std::size_t level = popups_.size() - 1;
+  const MenuItem* item = selectedItem(level);
+  if (!item || !opens(*item))
+    return;
+  const gfx::Rect rect = popup::placeBeside(popups_[level].rect, popups_[level].selected,
+                                            popup::size(item->items), manager_.screen().bounds());
+  popups_.push_back({rect, selectFirst ? 0 : -1});
+  overlayChanged();
+}
+
+void MenuTracker::closePopupsFrom(std::size_t level) {
+  if (level >= popups_.size())
+    return;
+  popups_.resize(level);
+  overlayChanged();
+}
+
+void MenuTracker::trackRow(std::size_t level, int row) {
+  OpenPopup& popup = popups_[level];
+  const MenuItem* current = selectedItem(level);
+  if (popup.selected == row && (level + 1 < popups_.size() || !current || !opens(*current)))
+    return;
+  closePopupsFrom(level + 1);
+  popup.selected = row;
+  overlayChanged();
+  openSubPopup(false);
+}
+
+void MenuTracker::choose(const MenuItem& item) {
+  const int id = item.id;
+  const bool system = systemMenu_;
+  Window& window = *window_;
+  end();
+  if (!system) {
+    // Routed like any menu command: to the window's focused child or the window itself.
+    manager_.chooseMenuItem(window, id);
+  } else if (id == SystemClose) {
+    manager_.post(Message{.type = MessageType::Close, .target = window.handle()});
+  } else if (id == SystemMinimize) {
+    manager_.host().minimize();
+  }
+}
+
+bool MenuTracker::handleInput(const host::InputEvent& event) {
+  if (!active())
+    return false;
+  if (!windowAlive()) {
+    // The window went while its menu was open: nothing of it is left to track.
+    reset();
+    overlayChanged();
+    return false;
+  }
+  const bool leftButton = event.button == host::MouseButton::Left;
+  switch (event.type) {
+    case host::EventType::MouseDown:
+      if (leftButton)
+        mouseDown(event.position);
+      return true;
+    case host::EventType::MouseUp:
+      if (leftButton)
+        mouseUp(event.position);
+      return true;
+    case host::EventType::MouseMove:
+      mouseMove(event.position);
+      return true;
+    case host::EventType::KeyDown:
+      keyDown(event.key);
+      return true;
+    case host::EventType::KeyUp:
+      return true;
+    case host::EventType::Exposed:
+    case host::EventType::Quit:
+      return false;
+  }
+  return false;
+}
+
+int MenuTracker::popupAt(gfx::Point screen) const {
+  for (std::size_t level = popups_.size(); level-- > 0;)
+    if (popups_[level].rect.contains(screen))
+      return static_cast<int>(level);
+  return -1;
+}
+
+int MenuTracker::rowAt(std::size_t level, gfx::Point screen) const {
+  const std::vector<MenuItem>* items = popupItems(level);
+  if (!items)
+    return -1;
+  return popup::rowAt(popups_[level].rect, static_cast<int>(items->size()), screen);
+}
+
+void MenuTracker::mouseDown(gfx::Point screen) {
+  buttonDown_ = true;
+  if (const int level = popupAt(screen); level >= 0) {
+    if (const int row = rowAt(static_cast<std::size_t>(level), screen); row >= 0)
+      trackRow(static_cast<std::size_t>(level), row);
+    return;
+  }
+  const int entry = barEntryAt(screen);
+  if (entry < 0) {
+    end();
+  } else if (entry == barItem_ && !popups_.empty()) {
+    // A second press on the open entry puts the menu away.
+    end();
+  } else {
+    if (entry != barItem_)
+      highlightBarItem(entry);
+    openBarPopup(false);
+  }
+}
+
+void MenuTracker::mouseUp(gfx::Point screen) {
+  // Only the release of a press the menu saw counts; a keyboard-opened menu ignores stray ones.
+  if (!buttonDown_)
+    return;
+  buttonDown_ = false;
+  if (const int level = popupAt(screen); level >= 0) {
+    const int row = rowAt(static_cast<std::size_t>(level), screen);
+    if (row < 0)
+      return;
+    const MenuItem& item =
+        (*popupItems(static_cast<std::size_t>(level)))[static_cast<std::size_t>(row)];
+    // A sub-pop-up entry keeps the menu open; a grayed command puts it away without a command.
+    if (item.isPopup())
+      return;
+    if (item.grayed) {
+      end();
+    } else {
+      choose(item);
+    }
+    return;
+  }
+  if (const int entry = barEntryAt(screen); entry >= 0) {
+    const MenuItem* item = highlightedEntry();
+    if (entry == barItem_ && item && !item->isPopup()) {
+      if (item->grayed) {
+        end();
+      } else {
+        choose(*item);
+      }
+    }
+    return;
+  }
+  // The release that follows the press on the system menu box leaves the menu open.
+  if (systemMenu_ && frame::systemMenuBox(*window_).contains(screen))
+    return;
+  end();
+}
+
+void MenuTracker::mouseMove(gfx::Point screen) {
+  if (const int level = popupAt(screen); level >= 0) {
+    if (const int row = rowAt(static_cast<std::size_t>(level), screen); row >= 0)
+      trackRow(static_cast<std::size_t>(level), row);
+    return;
+  }
+  // Along the bar the pop-ups follow the mouse while one is open or the button is held.
+  const int entry = barEntryAt(screen);
+  if (entry >= 0 && entry != barItem_ && (buttonDown_ || !popups_.empty())) {
+    highlightBarItem(entry);
+    openBarPopup(false);
+  }
+}
+
+void MenuTracker::moveSelection(int step) {
+  OpenPopup& popup = popups_.back();
+  const std::vector<MenuItem>* items = popupItems(popups_.size() - 1);
+  const int count = items ? static_cast<int>(items->size()) : 0;
+  if (count == 0)
+    return;
+  if (popup.selected < 0) {
+    popup.selected = step > 0 ? 0 : count - 1;
+  } else {
+    popup.selected = (popup.selected + step + count) % count;
+  }
+  overlayChanged();
+}
+
+void MenuTracker::keyDown(host::Key key) {
+  switch (key) {
+    case host::Key::Alt:
+    case host::Key::F10:
+      end();
+      return;
+    case host::Key::Escape:
+      // The system menu has no bar entry to fall back to.
+      if (popups_.empty() || (systemMenu_ && popups_.size() == 1)) {
+        end();
+      } else {
+        closePopupsFrom(popups_.size() - 1);
+      }
+      return;
+    case host::Key::Left:
+      if (popups_.size() > 1) {
+        closePopupsFrom(popups_.size() - 1);
+      } else {
+        moveAlongBar(-1);
+      }
+      return;
+    case host::Key::Right: {
+      const MenuItem* item = popups_.empty() ? nullptr : selectedItem(popups_.size() - 1);
+      if (item && opens(*item)) {
+        openSubPopup(true);
+      } else {
+        moveAlongBar(1);
+      }
+      return;
+    }
+    case host::Key::Up:
+    case host::Key::Down:
+      if (!popups_.empty()) {
+        moveSelection(key == host::Key::Down ? 1 : -1);
+      } else if (key == host::Key::Down) {
+        openBarPopup(true);
+      }
+      return;
+    case host::Key::Enter:
+      enter();
+      return;
+    default:
+      return;
+  }
+}
+
+void MenuTracker::enter() {
+  const MenuItem* item = popups_.empty() ? highlightedEntry() : selectedItem(popups_.size() - 1);
+  if (!item)
+    return;
+  if (item->isPopup()) {
+    if (popups_.empty()) {
+      openBarPopup(true);
+    } else {
+      openSubPopup(true);
+    }
+  } else if (!item->grayed) {
+    choose(*item);
+  }
+}
+
+void MenuTracker::drawOverlay(gfx::Bitmap& frame) const {
+  for (std::size_t level = 0; level < popups_.size(); ++level) {
+    const std::vector<MenuItem>* items = popupItems(level);
+    if (!items)
+      return;
+    popup::draw(frame, *items, popups_[level].rect, popups_[level].selected);
+  }
+}
+
+}  // namespace ui
