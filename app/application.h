@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/program_state.h"
+#include "platform/host/host.h"
+#include "platform/ui/window_manager.h"
+
+namespace app {
+
+// The application object "VL": one instance on the desktop, the main window, one message loop.
+class Application {
+ public:
+  Application(host::Host& host, history::DrawHistory history, HistorySaver saveHistory);
+
+  // Shows the main window; false (and nothing shown) when another instance runs.
+  bool start();
+  // start(), then the message loop until the main window is destroyed. The exit code: 0.
+  int run();
+
+  ui::WindowManager& manager() { return manager_; }
+  ProgramState& state() { return state_; }
+  // The main window while it exists.
+  MainWindow* mainWindow() const;
+
+ private:
+  host::Host& host_;
+  ui::WindowManager manager_;
+  ProgramState state_;
+  ui::WindowHandle main_ = ui::NoWindow;
+};
+
+}  // namespace app

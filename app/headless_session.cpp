@@ -1,0 +1,143 @@
+#include "app/headless_session.h"
+
+#include <map>
+
+#include "platform/ui/push_button.h"
+
+namespace app {
+
+Action Action::press(int id) {
+  return {Kind::Press, id, {}, {}, {}, "--press " + std::to_string(id)};
+}
+Action Action::menu(int id) {
+  return {Kind::Menu, id, {}, {}, {}, "--menu " + std::to_string(id)};
+}
+Action Action::click(gfx::Point client) {
+  return {Kind::Click, 0,  client,
+          {},          {}, "--click " + std::to_string(client.x) + "," + std::to_string(client.y)};
+}
+Action Action::key(std::string name) {
+  std::string label = "--key " + name;
+  return {Kind::Key, 0, {}, std::move(name), {}, std::move(label)};
+}
+Action Action::then(std::function<void()> call) {
+  return {Kind::Call, 0, {}, {}, std::move(call), "check"};
+}
+
+bool parseKeyName(const std::string& name, host::InputEvent& event) {
+  using host::Key;
+  static const std::map<std::string, Key> keys{
+      {"Enter", Key::Enter}, {"Esc", Key::Escape}, {"Escape", Key::Escape},
+      {"Space", Key::Space}, {"Tab", Key::Tab},    {"Left", Key::Left},
+      {"Right", Key::Right}, {"Up", Key::Up},      {"Down", Key::Down},
+      {"Alt", Key::Alt},     {"F10", Key::F10},    {"Backspace", Key::Backspace},
+  };
+  event = {host::EventType::KeyDown};
+  if (name == "Shift+Tab") {
+    event.key = Key::Tab;
+    event.shift = true;
+    return true;
+  }
+  if (auto found = keys.find(name); found != keys.end()) {
+    event.key = found->second;
+    return true;
+  }
+  if (name.size() == 1 && name[0] > ' ' && name[0] <= '~') {
+    event.key = Key::Character;
+    event.character = name[0];
+    return true;
+  }
+  return false;
+}
+
+HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time)
+    : host_(time), application_(host_, std::move(history), {}) {}
+
+std::string HeadlessSession::run(const std::vector<Action>& actions,
+                                 const std::function<void()>& atEnd) {
+  std::size_t next = 0;
+  std::string error;
+  bool ended = false;
+  host_.setIdleHandler([&] {
+    if (ended)
+      return;
+    if (next == actions.size()) {
+      ended = true;
+      if (atEnd)
+        atEnd();
+      return;
+    }
+    error = apply(actions[next++]);
+    if (!error.empty())
+      ended = true;
+  });
+  application_.run();
+  host_.setIdleHandler({});
+  return error;
+}
+
+std::string HeadlessSession::apply(const Action& action) {
+  ui::Window* active = manager().activeWindow();
+  if (active == nullptr)
+    return action.label + ": no window is open";
+  // Every action hands the host an event, so that the waiting loop wakes up to dispatch it.
+  const host::InputEvent wake{host::EventType::Exposed};
+  switch (action.kind) {
+    case Action::Kind::Press:
+      for (ui::Window* child : active->children()) {
+        if (child->controlId() != action.id || dynamic_cast<ui::PushButton*>(child) == nullptr)
+          continue;
+        const gfx::Rect r = child->windowRect();
+        host_.pushClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        return {};
+      }
+      return action.label + ": the window \"" + active->title() + "\" has no button " +
+             std::to_string(action.id);
+    case Action::Kind::Menu:
+      if (!manager().chooseMenuItem(*active, action.id))
+        return action.label + ": the menu of \"" + active->title() + "\" has no item " +
+               std::to_string(action.id) + " that can be chosen";
+      host_.push(wake);
+      return {};
+    case Action::Kind::Click: {
+      const gfx::Size size = active->clientSize();
+      if (action.point.x < 0 || action.point.y < 0 || action.point.x >= size.width ||
+          action.point.y >= size.height)
+        return action.label + ": outside the client area of \"" + active->title() + "\"";
+      const gfx::Point origin = active->clientOrigin();
+      host_.pushClick({origin.x + action.point.x, origin.y + action.point.y});
+      return {};
+    }
+    case Action::Kind::Key: {
+      host::InputEvent down;
+      if (!parseKeyName(action.keyName, down))
+        return action.label + ": unknown key name";
+      host_.push(down);
+      host::InputEvent up = down;
+      up.type = host::EventType::KeyUp;
+      host_.push(up);
+      return {};
+    }
+    case Action::Kind::Call:
+      action.call();
+      host_.push(wake);
+      return {};
+  }
+  return {};
+}
+
+gfx::Bitmap HeadlessSession::screen() {
+  return manager().presentedFrame();
+}
+
+gfx::Bitmap HeadlessSession::activeClientArea() {
+  const ui::Window* active = manager().activeWindow();
+  const gfx::Bitmap frame = screen();
+  if (active == nullptr)
+    return frame;
+  const gfx::Point origin = active->clientOrigin();
+  const gfx::Size size = active->clientSize();
+  return frame.crop({origin.x, origin.y, origin.x + size.width, origin.y + size.height});
+}
+
+}  // namespace app

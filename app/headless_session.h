@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/host/headless_host.h"
+
+namespace app {
+
+// One step of a scripted session, applied to the active window when the program waits for input.
+struct Action {
+  enum class Kind { Press, Menu, Click, Key, Call };
+  Kind kind = Kind::Press;
+  int id = 0;                  // Press: a button's control id; Menu: a command item's id
+  gfx::Point point{};          // Click: client coordinates of the active window
+  std::string keyName;         // Key: "Enter", "Esc", "Space", "Tab", "Shift+Tab", "Left", "Right",
+                               // "Up", "Down", "Alt", "F10", "Backspace", or one character
+  std::function<void()> call;  // Call: runs at that point (a test's checks)
+  std::string label;           // how the action is named in an error
+
+  static Action press(int id);
+  static Action menu(int id);
+  static Action click(gfx::Point client);
+  static Action key(std::string name);
+  static Action then(std::function<void()> call);
+};
+
+// The real program over a headless host: the actions are applied one by one through the message
+// loop, each when the program has become idle (also inside a modal dialog's loop), and `atEnd`
+// runs after the last one, with the program still in that state. Then the program ends.
+class HeadlessSession {
+ public:
+  explicit HeadlessSession(history::DrawHistory history, host::TimeOfDay time = {12, 0, 0, 0});
+
+  // An error naming the action that could not apply, or empty.
+  std::string run(const std::vector<Action>& actions, const std::function<void()>& atEnd = {});
+
+  Application& application() { return application_; }
+  ProgramState& state() { return application_.state(); }
+  ui::WindowManager& manager() { return application_.manager(); }
+  host::HeadlessHost& host() { return host_; }
+  // The screen as it is presented, pop-up menus included.
+  gfx::Bitmap screen();
+  // The active window's client area.
+  gfx::Bitmap activeClientArea();
+
+ private:
+  std::string apply(const Action& action);
+
+  host::HeadlessHost host_;
+  Application application_;
+};
+
+// Parses a key name of Action::key into the host's key; false for an unknown name.
+bool parseKeyName(const std::string& name, host::InputEvent& event);
+
+}  // namespace app

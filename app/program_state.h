@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/random_set.h"
+#include "app/view_state.h"
+#include "history/draw_history.h"
+#include "history/selected_date_texts.h"
+
+namespace app {
+
+// Keeps the history across runs; returns an error text, empty on success.
+using HistorySaver = std::function<std::string(const history::DrawHistory&)>;
+
+// Everything the program's windows share, for the whole run. Windows hold it by reference.
+struct ProgramState {
+  ProgramState(history::DrawHistory startHistory, HistorySaver saver)
+      : history(std::move(startHistory)), saveHistory(std::move(saver)) {}
+
+  history::DrawHistory history;
+  HistorySaver saveHistory;
+  ViewState viewState = ViewState::Main;
+  std::int16_t testedNumber = 1;
+  std::int16_t drawsToTest = 1;
+  RandomSet randomSet{};
+  std::int16_t selectedDraw = 0;
+  std::int16_t entryRow = 0;
+  history::SelectedDateTexts selectedDate;
+  std::int16_t lastClickX = 0;
+  std::int16_t lastClickY = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// The number and span controls that several views share, and how a view is told to redraw.
+#include "app/drawing_primitives.h"
+#include "app/main_window.h"
+
+namespace app {
+
+namespace {
+constexpr int DrawSkippingTableCommand = 11117;
+}
+
+void MainWindow::ChooseNumber(int id) {
+  state_.testedNumber = static_cast<std::int16_t>(id - 600);
+  Redraw();
+}
+
+void MainWindow::NumberDown(int) {
+  state_.testedNumber = state_.testedNumber > 1 ? static_cast<std::int16_t>(state_.testedNumber - 1)
+                                                : std::int16_t{30};
+  Redraw();
+}
+
+void MainWindow::NumberUp(int) {
+  state_.testedNumber = state_.testedNumber < 30
+                            ? static_cast<std::int16_t>(state_.testedNumber + 1)
+                            : std::int16_t{1};
+  Redraw();
+}
+
+void MainWindow::ChooseDrawsToTest(int id) {
+  state_.drawsToTest = static_cast<std::int16_t>(id - 100);
+  Redraw();
+}
+
+void MainWindow::ChooseSpan(int id) {
+  state_.drawsToTest = static_cast<std::int16_t>(id - 716);
+  InvalidateViewArea(*this);
+}
+
+// The Skipping Habit Table redraws its table at once through its internal command; every other
+// view repaints its view area.
+void MainWindow::Redraw() {
+  if (state_.viewState == ViewState::SkippingHabit)
+    manager().sendCommand(DrawSkippingTableCommand);
+  else
+    InvalidateViewArea(*this);
+}
+
+void MainWindow::RunInternalCommand(int id) {
+  switch (id) {
+    case 11115:
+      CalendarRefresh();
+      break;
+    case 11116:
+      PlotPatterns();
+      break;
+    case 11117:
+      DrawSkippingTable();
+      break;
+    case 11118:
+      EntryToggle();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "app/view_painting.h"
+
+#include "app/drawing_primitives.h"
+
+namespace app {
+
+void clearView(gfx::DeviceContext& dc) {
+  dc.setBackgroundColor(gfx::colors::LightGray);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, gfx::colors::Red);
+}
+
+void drawNumberAxis(gfx::DeviceContext& dc) {
+  DrawLine(dc, 38, 357, 630, 357, gfx::PenStyle::Solid, 3, gfx::colors::DarkGreen);
+  dc.setTextColor(gfx::colors::Yellow);
+  for (int n = 1; n <= 30; ++n) {
+    const std::string label = rightAligned(n, 2);
+    dc.textOut(19 * n + 40, 363, label.substr(0, 1));
+    dc.textOut(19 * n + 40, 376, label.substr(1, 1));
+  }
+  DrawLine(dc, 40, 5, 40, 356, gfx::PenStyle::Solid, 3, gfx::colors::DarkGreen);
+}
+
+std::string rightAligned(int value, int width) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+}  // namespace app

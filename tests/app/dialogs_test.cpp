@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "resources/resources.h"
+#include "tests/app/program_fixture.h"
+
+namespace app_test {
+namespace {
+
+struct Help {
+  std::vector<int> openers;  // buttons pressed to reach the window whose menu holds the item
+  int command;
+  const char* dialog;
+  const char* caption;
+};
+
+const Help helps[] = {
+    {{}, 109, "DIALOG_1", "Frequency Analyses Help"},
+    {{}, 110, "DIALOG_2", "Regression Analyses Help"},
+    {{}, 111, "DIALOG_3", "Conjunction Analyses Help"},
+    {{}, 112, "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
+    {{}, 113, "DIALOG_5", "Frequency Chart Help"},
+    {{}, 114, "DIALOG_6", "'PATTERNS' Analyses Help"},
+    {{}, 115, "DIALOG_7", "Enter New or Change Old Data Help"},
+    {{}, 116, "DIALOG_8", "Archives and Trend Graph Help"},
+    {{}, 117, "DIALOG_9", "Skipping Habit Table Help"},
+    {{}, 118, "DIALOG_0", "Random Number Generator Help"},
+    {{1000}, 109, "DIALOG_1", "Frequency Analyses Help"},
+    {{1001}, 110, "DIALOG_2", "Regression Analyses Help"},
+    {{1002}, 111, "DIALOG_3", "Conjunction Analyses Help"},
+    {{1003}, 112, "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
+    {{1004}, 1131, "DIALOG_5a", "Frequency Chart - Select Date Help"},
+    {{1004, 1020}, 1132, "DIALOG_5b", "Frequency Chart Help"},
+    {{1005}, 114, "DIALOG_6", "'PATTERNS' Analyses Help"},
+    {{1006}, 1151, "DIALOG_7a", "Enter New or Change Old Data - Select Date Help"},
+    {{1006, 1020}, 1152, "DIALOG_7b", "Enter New or Change Old Data Help"},
+    {{1007}, 1161, "DIALOG_8a", "Archives and Trend Graph - Select Date Help"},
+    {{1007, 1020}, 1162, "DIALOG_8b", "Trend Graph Help"},
+    {{1008}, 117, "DIALOG_9", "Skipping Habit Table Help"},
+    {{1009}, 118, "DIALOG_0", "Random Number Generator Help"},
+};
+
+class HelpDialogTest : public ProgramTest, public ::testing::WithParamInterface<Help> {};
+
+TEST_P(HelpDialogTest, OpensItsDialogOverTheWindowAndOkClosesIt) {
+  const Help& help = GetParam();
+  std::vector<Action> actions;
+  for (int button : help.openers)
+    actions.push_back(Action::press(button));
+  ViewState before{};
+  ui::Window* window = nullptr;
+  actions.push_back(Action::then([&] {
+    before = state().viewState;
+    window = active();
+  }));
+  actions.push_back(Action::menu(help.command));
+  actions.push_back(Action::then([&] {
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->title(), help.caption);
+    EXPECT_EQ(dialog()->parent(), window);
+    std::vector<std::string> expected;
+    for (const ui::DialogItem& item : resources::findDialog(help.dialog)->items)
+      if (item.kind == ui::DialogItem::Kind::LeftText)
+        expected.push_back(item.text);
+    EXPECT_EQ(dialog()->texts(), expected);
+    EXPECT_EQ(session.host().lastTitle(), help.caption);
+  }));
+  actions.push_back(Action::press(1));
+  run(actions, [&] {
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(active(), window);
+    EXPECT_EQ(state().viewState, before);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHelpItem, HelpDialogTest, ::testing::ValuesIn(helps));
+
+TEST_F(ProgramTest, AboutShowsTitleIconLineAndOk) {
+  run({Action::menu(12), Action::then([&] {
+         ASSERT_NE(dialog(), nullptr);
+         EXPECT_EQ(dialog()->title(), "About ");
+         EXPECT_EQ(dialog()->texts(),
+                   (std::vector<std::string>{"Velmoria 'Pick 5' Lottery Analyzer",
+                                             "for MS-Windows 3.0 and Up"}));
+         ASSERT_EQ(dialog()->children().size(), 1u);
+         EXPECT_EQ(dialog()->children()[0]->title(), "OK");
+       }),
+       Action::key("Enter")},
+      [&] { EXPECT_EQ(dialog(), nullptr); });
+}
+
+TEST_F(ProgramTest, GrayedAboutCannotBeChosenWhileAViewIsOpen) {
+  app::HeadlessSession s{history::shippedHistory()};
+  const std::string error =
+      s.run({Action::press(1000), Action::then([&] {
+               EXPECT_FALSE(s.manager().chooseMenuItem(*s.application().mainWindow(), 12));
+             })});
+  EXPECT_EQ(error, "");
+}
+
+}  // namespace
+}  // namespace app_test

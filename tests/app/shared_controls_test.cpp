@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "tests/app/program_fixture.h"
+
+namespace app_test {
+namespace {
+
+// A view that counts its paints and the internal commands that reach it.
+class ProbeView : public app::MainWindow {
+ public:
+  ProbeView(ui::WindowManager& manager, app::MainWindow& opener, ViewState code)
+      : MainWindow(manager, opener, code,
+                   {{1015, "Number DN", 7, 395, 208, 40},
+                    {1016, "Number UP", 215, 395, 208, 40},
+                    {717, "208 Draws", 7, 395, 104, 40}}) {}
+  void paint(gfx::DeviceContext& dc) override {
+    ++paints;
+    lastClip = dc.clip();
+  }
+  void DrawSkippingTable() override { ++skippingTableDraws; }
+  int paints = 0;
+  int skippingTableDraws = 0;
+  std::vector<gfx::Rect> lastClip;
+};
+
+class SharedControlsTest : public ProgramTest {
+ protected:
+  ProbeView* probe = nullptr;
+  Action openProbe(ViewState code) {
+    return Action::then([this, code] {
+      probe =
+          &session.manager().create<ProbeView>(*static_cast<app::MainWindow*>(&mainWindow()), code);
+    });
+  }
+  Action resetCounts() {
+    return Action::then([this] { probe->paints = probe->skippingTableDraws = 0; });
+  }
+};
+
+TEST_F(SharedControlsTest, NumberButtonsWrapAround) {
+  struct Case {
+    int start;
+    int button;
+    int expected;
+  };
+  const Case cases[] = {{1, 1015, 30},  {2, 1015, 1},  {30, 1016, 1},
+                        {29, 1016, 30}, {0, 1015, 30}, {31, 1016, 1}};
+  for (const Case& c : cases) {
+    app::HeadlessSession s{history::shippedHistory()};
+    s.run({Action::press(1001), Action::then([&] { s.state().testedNumber = c.start; }),
+           Action::press(c.button)},
+          [&] { EXPECT_EQ(s.state().testedNumber, c.expected) << c.start << " " << c.button; });
+  }
+}
+
+TEST_F(SharedControlsTest, InTheSkippingHabitTableChoicesRedrawThroughItsInternalCommand) {
+  run({openProbe(ViewState::SkippingHabit), resetCounts(), Action::menu(617), Action::then([&] {
+         EXPECT_EQ(state().testedNumber, 17);
+         EXPECT_EQ(probe->skippingTableDraws, 1);
+         EXPECT_EQ(probe->paints, 0) << "the view area must not be invalidated";
+       }),
+       Action::menu(106), Action::press(1016), Action::then([&] {
+         EXPECT_EQ(state().drawsToTest, 6);
+         EXPECT_EQ(state().testedNumber, 18);
+         EXPECT_EQ(probe->skippingTableDraws, 3);
+         EXPECT_EQ(probe->paints, 0);
+       })});
+}
+
+TEST_F(SharedControlsTest, ElsewhereChoicesInvalidateTheViewArea) {
+  run({openProbe(ViewState::RegressionAnalyzer), resetCounts(), Action::menu(617),
+       Action::then([&] {
+         EXPECT_EQ(state().testedNumber, 17);
+         EXPECT_EQ(probe->skippingTableDraws, 0);
+         EXPECT_EQ(probe->paints, 1);
+         // The paint is clipped to the view area (3,3)-(637,394) of the client area.
+         const gfx::Point o = probe->clientOrigin();
+         gfx::Rect bounds{};
+         for (const gfx::Rect& r : probe->lastClip)
+           bounds = bounds.unite(r);
+         EXPECT_EQ(bounds, (gfx::Rect{o.x + 3, o.y + 3, o.x + 637, o.y + 394}));
+       }),
+       resetCounts(), Action::press(717), Action::then([&] {
+         EXPECT_EQ(state().drawsToTest, 1);
+         EXPECT_EQ(probe->paints, 1);
+       })});
+}
+
+TEST_F(SharedControlsTest, SpanButtonsSetDrawsToTestAndRepaint) {
+  run({Action::press(1000), Action::press(721),
+       Action::then([&] { EXPECT_EQ(state().drawsToTest, 5); }), Action::press(718)},
+      [&] { EXPECT_EQ(state().drawsToTest, 2); });
+}
+
+TEST_F(SharedControlsTest, ViewsThatTestASpanStartOnTheLast208Draws) {
+  for (int button : {1000, 1001, 1002, 1003, 1005, 1008}) {
+    app::HeadlessSession s{history::shippedHistory()};
+    s.run({Action::then([&] { s.state().drawsToTest = 4; }), Action::press(button)},
+          [&] { EXPECT_EQ(s.state().drawsToTest, 1) << button; });
+  }
+}
+
+TEST_F(SharedControlsTest, TheTestedNumberCarriesOverToTheNextView) {
+  run({Action::press(1001), Action::menu(612), Action::press(1013), Action::press(1008)},
+      [&] { EXPECT_EQ(state().testedNumber, 12); });
+}
+
+TEST_F(SharedControlsTest, DateWindowsStartOnTheirSelection) {
+  run({Action::press(1004), Action::then([&] { EXPECT_EQ(state().selectedDraw, 221); }),
+       Action::press(1013), Action::press(1006), Action::then([&] {
+         EXPECT_EQ(state().selectedDraw, 221);
+         EXPECT_EQ(state().entryRow, 208);
+       }),
+       Action::press(1013), Action::press(1007)},
+      [&] { EXPECT_EQ(state().selectedDraw, 0); });
+}
+
+}  // namespace
+}  // namespace app_test

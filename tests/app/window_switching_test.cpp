@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/program_fixture.h"
+
+namespace app_test {
+namespace {
+
+struct Opening {
+  int button;
+  ViewState view;
+  const char* title;
+};
+
+const Opening openings[] = {
+    {1000, ViewState::FrequencyAnalyzer, "Frequency Analyzer"},
+    {1001, ViewState::RegressionAnalyzer, "Regression Analyzer"},
+    {1002, ViewState::ConjunctionAnalyzer, "Conjunction Analyzer"},
+    {1003, ViewState::OverdueChart, "'OVERDUE' Chart"},
+    {1004, ViewState::FrequencyChartDate, "Frequency Chart - Select Date"},
+    {1005, ViewState::Patterns, "Patterns"},
+    {1006, ViewState::DataEntryDate, "Enter New or Change Old Data - Select Date"},
+    {1007, ViewState::TrendGraphDate, "Archives - Trend Graph Select Date"},
+    {1008, ViewState::SkippingHabit, "Skipping Habit Table"},
+    {1009, ViewState::RandomGenerator, "Random Numbers Generator"},
+};
+
+void expectMainItemsGrayed(ui::Window& mainWindow, bool grayed) {
+  EXPECT_EQ(mainWindow.menu()->isGrayed(12), grayed);
+  for (int id = 109; id <= 118; ++id)
+    EXPECT_EQ(mainWindow.menu()->isGrayed(id), grayed) << id;
+}
+
+class WindowSwitchingTest : public ProgramTest {};
+
+TEST_F(WindowSwitchingTest, StartsOnTheMainWindow) {
+  run({}, [&] {
+    EXPECT_EQ(state().viewState, ViewState::Main);
+    EXPECT_EQ(state().testedNumber, 1);
+    EXPECT_EQ(active()->title(), "Velmoria 'Pick 5' Lottery Analyzer");
+    EXPECT_EQ(session.host().lastTitle(), "Velmoria 'Pick 5' Lottery Analyzer");
+    expectMainItemsGrayed(mainWindow(), false);
+  });
+}
+
+TEST_F(WindowSwitchingTest, EveryMainButtonOpensItsViewAndExitReturns) {
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.title);
+    app::HeadlessSession s{history::shippedHistory()};
+    const std::string error =
+        s.run({Action::press(opening.button), Action::then([&] {
+                 EXPECT_EQ(s.state().viewState, opening.view);
+                 EXPECT_EQ(s.manager().activeWindow()->title(), opening.title);
+                 EXPECT_EQ(s.host().lastTitle(), opening.title);
+                 expectMainItemsGrayed(*s.application().mainWindow(), true);
+               }),
+               Action::press(1013)},
+              [&] {
+                EXPECT_EQ(s.state().viewState, ViewState::Main);
+                EXPECT_EQ(s.manager().activeWindow(), s.application().mainWindow());
+                expectMainItemsGrayed(*s.application().mainWindow(), false);
+              });
+    EXPECT_EQ(error, "");
+  }
+}
+
+struct ResultOpening {
+  int mainButton;
+  ViewState dateWindow;
+  ViewState result;
+  const char* title;
+  int helpItem;
+  bool navigationGrayed;
+};
+
+class ResultWindowTest : public ProgramTest, public ::testing::WithParamInterface<ResultOpening> {};
+
+TEST_P(ResultWindowTest, OpensOverItsDateWindowAndReturns) {
+  const ResultOpening& p = GetParam();
+  ui::Window* dateWindow = nullptr;
+  auto expectDateItems = [&](bool resultOpen) {
+    EXPECT_EQ(grayed(*dateWindow, p.helpItem), resultOpen);
+    for (int id : {301, 302, 303, 304, 401, 402, 403, 404})
+      if (dateWindow->menu()->find(id) != nullptr) {
+        EXPECT_EQ(grayed(*dateWindow, id), resultOpen && p.navigationGrayed) << id;
+      }
+  };
+  run({Action::press(p.mainButton), Action::then([&] {
+         dateWindow = active();
+         EXPECT_EQ(state().viewState, p.dateWindow);
+       }),
+       Action::press(1020), Action::then([&] {
+         EXPECT_EQ(state().viewState, p.result);
+         EXPECT_EQ(active()->title(), p.title);
+         EXPECT_EQ(active()->parent(), dateWindow);
+         expectDateItems(true);
+         expectMainItemsGrayed(mainWindow(), true);
+       }),
+       Action::press(1017), Action::then([&] {
+         EXPECT_EQ(state().viewState, p.dateWindow);
+         EXPECT_EQ(active(), dateWindow);
+         expectDateItems(false);
+       }),
+       Action::press(1013)},
+      [&] { EXPECT_EQ(state().viewState, ViewState::Main); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllThree, ResultWindowTest,
+    ::testing::Values(ResultOpening{1004, ViewState::FrequencyChartDate, ViewState::FrequencyChart,
+                                    "Frequency Chart", 1131, true},
+                      ResultOpening{1007, ViewState::TrendGraphDate, ViewState::TrendGraph,
+                                    "Trend Graph", 1161, true},
+                      ResultOpening{1006, ViewState::DataEntryDate, ViewState::DataEntry,
+                                    "Enter New Data", 1151, false}));
+
+TEST_F(WindowSwitchingTest, CommandsThatReachACoveredWindowDoNothing) {
+  run({Action::press(1001), Action::then([&] {
+         // The main window's own buttons, as if pressed beneath the open view.
+         for (int id : {1000, 1005, 1010}) {
+           ui::Window* button = nullptr;
+           for (ui::Window* child : mainWindow().children())
+             if (child->controlId() == id)
+               button = child;
+           session.manager().send(
+               {ui::MessageType::Command, mainWindow().handle(), id, button->handle()});
+         }
+       })},
+      [&] {
+        EXPECT_EQ(state().viewState, ViewState::RegressionAnalyzer);
+        EXPECT_EQ(active()->title(), "Regression Analyzer");
+        EXPECT_NE(session.application().mainWindow(), nullptr);
+      });
+}
+
+TEST_F(WindowSwitchingTest, ResultWindowExitIgnoredInTheDateWindowWhileCovered) {
+  run({Action::press(1004), Action::press(1020), Action::then([&] {
+         ui::Window* dateWindow = active()->parent();
+         session.manager().send({ui::MessageType::Command, dateWindow->handle(), 1013,
+                                 dateWindow->children()[1]->handle()});
+         session.manager().send({ui::MessageType::Command, dateWindow->handle(), 1020,
+                                 dateWindow->children()[0]->handle()});
+       })},
+      [&] {
+        EXPECT_EQ(state().viewState, ViewState::FrequencyChart);
+        EXPECT_EQ(active()->title(), "Frequency Chart");
+      });
+}
+
+TEST_F(WindowSwitchingTest, ExitProgramEndsTheProgram) {
+  bool reachedEnd = false;
+  run({Action::press(1010)}, [&] { reachedEnd = true; });
+  EXPECT_FALSE(reachedEnd) << "the program should have ended before the script did";
+  EXPECT_EQ(session.application().mainWindow(), nullptr);
+}
+
+TEST_F(WindowSwitchingTest, SystemMenuCloseOfTheMainWindowEndsTheProgram) {
+  run({Action::then([&] {
+    session.manager().post({ui::MessageType::Close, mainWindow().handle()});
+  })});
+  EXPECT_EQ(session.application().mainWindow(), nullptr);
+}
+
+TEST_F(WindowSwitchingTest, DesktopCloseEndsTheProgramFromAView) {
+  run({Action::press(1006), Action::press(1020),
+       Action::then([&] { session.host().push({host::EventType::Quit}); })});
+  EXPECT_EQ(session.application().mainWindow(), nullptr);
+}
+
+TEST_F(WindowSwitchingTest, SecondInstanceShowsNothing) {
+  session.host().setInstanceLockFree(false);
+  EXPECT_EQ(session.application().run(), 0);
+  EXPECT_EQ(session.application().mainWindow(), nullptr);
+  EXPECT_EQ(session.host().framesPresented(), 0);
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace views {
+
+// How often each number was drawn over a span of the recent draws: one bar per number on a
+// count scale whose floor is the smallest count.
+class FrequencyAnalyzerWindow : public app::MainWindow {
+ public:
+  FrequencyAnalyzerWindow(ui::WindowManager& manager, app::MainWindow& opener);
+
+  void paint(gfx::DeviceContext& dc) override;
+};
+
+}  // namespace views
