@@ -54,10 +54,14 @@ gfx::Color textColor(const MenuItem& item, bool selected) {
 
 gfx::Size size(const std::vector<MenuItem>& items) {
   int widest = 0;
-  for (const MenuItem& item : items)
+  bool subPopups = false;
+  for (const MenuItem& item : items) {
     widest = std::max(widest, gfx::Font::system().textExtent(item.text).width);
+    subPopups = subPopups || item.isPopup();
+  }
   const int rows = static_cast<int>(items.size());
-  return {2 * Border + TextLeft + widest + TextRight, 2 * Border + rows * RowHeight};
+  return {2 * Border + TextLeft + widest + TextRight + (subPopups ? TriangleRoom : 0),
+          2 * Border + rows * RowHeight};
 }
 
 gfx::Rect rowRect(const gfx::Rect& box, int row) {

@@ -12,9 +12,11 @@ namespace ui::popup {
 
 // Each row is a text cell with one pixel above and below.
 inline constexpr int RowHeight = 18;
-// Room left of the texts (for a check mark) and right of them (for the sub-pop-up triangle).
+// Room left of the texts (for a check mark) and right of them; a pop-up with sub-pop-up entries
+// has more on the right, for their triangles.
 inline constexpr int TextLeft = 14;
 inline constexpr int TextRight = 14;
+inline constexpr int TriangleRoom = 8;
 // The shadow's width to the right of the box and its height below it.
 inline constexpr int Shadow = 2;
 
@@ -23,7 +25,7 @@ inline constexpr int Shadow = 2;
 gfx::Color textColor(const MenuItem& item, bool selected);
 
 // The box that holds these items: a 1-pixel border around one row per item, as wide as the
-// widest text with its margins.
+// widest text with its margins (and the triangles' room when an item is a sub-pop-up).
 gfx::Size size(const std::vector<MenuItem>& items);
 // The inside of row `row` of the pop-up at `box`.
 gfx::Rect rowRect(const gfx::Rect& box, int row);

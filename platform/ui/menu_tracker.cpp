@@ -158,6 +158,7 @@ void MenuTracker::reset() {
   handle_ = NoWindow;
   systemMenu_ = false;
   buttonDown_ = false;
+  dropped_ = false;
   barItem_ = -1;
   popups_.clear();
 }
@@ -176,13 +177,13 @@ void MenuTracker::moveAlongBar(int step) {
   const int count = static_cast<int>(barEntries().size());
   if (count == 0)
     return;
-  const bool wasOpen = !popups_.empty();
   highlightBarItem((barItem_ + step + count) % count);
-  if (wasOpen)
+  if (dropped_)
     openBarPopup(true);
 }
 
 void MenuTracker::openBarPopup(bool selectFirst) {
+  dropped_ = true;
   const MenuItem* entry = highlightedEntry();
   if (!entry || !opens(*entry))
     return;
@@ -352,9 +353,9 @@ void MenuTracker::mouseMove(gfx::Point screen) {
       trackRow(static_cast<std::size_t>(level), row);
     return;
   }
-  // Along the bar the pop-ups follow the mouse while one is open or the button is held.
+  // Along the bar the pop-ups follow the mouse once one has been opened.
   const int entry = barEntryAt(screen);
-  if (entry >= 0 && entry != barItem_ && (buttonDown_ || !popups_.empty())) {
+  if (entry >= 0 && entry != barItem_ && dropped_) {
     highlightBarItem(entry);
     openBarPopup(false);
   }
@@ -386,6 +387,7 @@ void MenuTracker::keyDown(host::Key key) {
         end();
       } else {
         closePopupsFrom(popups_.size() - 1);
+        dropped_ = !popups_.empty();
       }
       return;
     case host::Key::Left:

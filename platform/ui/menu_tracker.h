@@ -95,6 +95,9 @@ class MenuTracker {
   WindowHandle handle_ = NoWindow;
   bool systemMenu_ = false;
   bool buttonDown_ = false;
+  // The highlighted bar entry's pop-up is wanted open: moving along the bar opens the next one
+  // (also past entries that have none to show).
+  bool dropped_ = false;
   int barItem_ = -1;
   std::vector<OpenPopup> popups_;
   std::vector<MenuItem> systemItems_;

@@ -21,7 +21,10 @@ const std::vector<MenuItem> Items = {
 
 TEST(MenuPopupGeometryTest, BoxHoldsTheWidestTextWithMarginsAndOneRowPerItem) {
   const int widest = gfx::Font::system().textExtent("Since September 2, 1995").width;
-  EXPECT_EQ(popup::size(Items), (gfx::Size{2 + 14 + widest + 14, 2 + 3 * 18}));
+  const std::vector<MenuItem> commands(Items.begin(), Items.begin() + 2);
+  EXPECT_EQ(popup::size(commands), (gfx::Size{2 + 14 + widest + 14, 2 + 2 * 18}));
+  EXPECT_EQ(popup::size(Items), (gfx::Size{2 + 14 + widest + 14 + 8, 2 + 3 * 18}))
+      << "room for the triangle of the sub-pop-up entry";
 }
 
 TEST(MenuPopupGeometryTest, RowsLieInsideTheBorder) {

@@ -372,6 +372,48 @@ TEST_F(MenuTrackerTest, SystemMenuByKeyboard) {
   EXPECT_FALSE(tracker().active());
 }
 
+// A command item standing on the bar itself, between two pop-ups.
+Menu menuWithBarCommand(bool grayed) {
+  return Menu({popup("File", {command(1, "Open")}), command(5, "Run", grayed),
+               popup("Help", {command(4, "Contents")})});
+}
+
+TEST_F(MenuTrackerTest, BarCommandItemIsChosenByClickAndByEnter) {
+  window_.setMenu(menuWithBarCommand(false));
+  click(entry(1));
+  EXPECT_FALSE(tracker().active());
+  keys({Key::Alt, Key::Right, Key::Enter});
+  EXPECT_FALSE(tracker().active());
+  EXPECT_EQ(window_.commands, (Commands{5, 5}));
+}
+
+TEST_F(MenuTrackerTest, GrayedBarCommandItemIsNotChosen) {
+  window_.setMenu(menuWithBarCommand(true));
+  click(entry(1));
+  EXPECT_FALSE(tracker().active());
+  keys({Key::Alt, Key::Right, Key::Enter});
+  EXPECT_TRUE(tracker().active());
+  EXPECT_TRUE(window_.commands.empty());
+}
+
+TEST_F(MenuTrackerTest, PopupsFollowAlongTheBarPastAnEntryWithoutOne) {
+  window_.setMenu(menuWithBarCommand(false));
+  click(entry(0));
+  move(entry(1));
+  EXPECT_EQ(tracker().highlightedBarItem(window_), 1);
+  EXPECT_EQ(openCount(), 0u);
+  move(entry(2));
+  EXPECT_EQ(openCount(), 1u) << "by mouse";
+  keys({Key::Escape, Key::Escape});
+  ASSERT_FALSE(tracker().active());
+
+  keys({Key::Alt, Key::Down, Key::Right});
+  EXPECT_EQ(openCount(), 0u);
+  keys({Key::Right});
+  ASSERT_EQ(openCount(), 1u) << "by keyboard";
+  EXPECT_EQ(selected(0), 0);
+}
+
 class MenuTrackerWithoutMinimizeBoxTest : public MenuTrackerTest {
  protected:
   MenuTrackerWithoutMinimizeBoxTest() : MenuTrackerTest(false) {}
