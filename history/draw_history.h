@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "history/draw.h"
+#include "history/span_tables.h"
+
+namespace history {
+
+// The outcome of storing an entry; on refusal `error` says why and nothing was changed.
+struct StoreResult {
+  bool stored = false;
+  std::string error;
+
+  explicit operator bool() const { return stored; }
+};
+
+// The draw history: the stored block (ring and archive) and the recent table unrolled from it.
+// Every change goes through store(), which keeps the block, the archive and the recent table in
+// agreement.
+class DrawHistory {
+ public:
+  // The start-up load of a stored block. Throws std::invalid_argument naming the first fault of a
+  // block that breaks the stored layout (see findBlockFault).
+  static DrawHistory load(std::vector<std::uint8_t> block);
+  // The history of these draws, oldest first, in the stored layout.
+  static DrawHistory fromArchive(std::span<const Draw> archive);
+
+  int drawCount() const { return static_cast<int>(archive_.size()); }
+  // Recent table row 1..208 (the last 208 draws, oldest first) or 209 (five zeros: the place of
+  // the next draw). Throws std::out_of_range for any other row.
+  const Draw& recentRow(int row) const;
+  // Every draw since the first, index 0..drawCount() - 1. Throws std::out_of_range otherwise.
+  const Draw& archiveEntry(int index) const;
+  // The archive index of recent row 1..209.
+  int archiveIndexOfRow(int row) const { return drawCount() - NewDrawRow + row; }
+  std::uint8_t ringIndex() const;
+  std::uint8_t ringWraps() const;
+  // The stored bytes, as they are persisted.
+  const std::vector<std::uint8_t>& block() const { return block_; }
+
+  // Stores an entry: row 1..208 changes that stored draw, row 209 adds the next draw, which then
+  // becomes row 208. Refuses numbers that are not five different values 1..30, any other row,
+  // and an addition beyond the last draw the calendar can date.
+  StoreResult store(int row, const Draw& numbers);
+
+  bool operator==(const DrawHistory& other) const { return block_ == other.block_; }
+
+ private:
+  explicit DrawHistory(std::vector<std::uint8_t> block);
+  void unrollRing();
+  void change(int row, const Draw& numbers);
+  void add(const Draw& numbers);
+
+  std::vector<std::uint8_t> block_;
+  std::vector<Draw> archive_;
+  std::array<Draw, NewDrawRow + 1> recent_{};  // index 0 unused
+};
+
+}  // namespace history
