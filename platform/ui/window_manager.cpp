@@ -465,6 +465,7 @@ gfx::DeviceContext WindowManager::clientDC(Window& window, const gfx::Rect* area
     visible = visible.intersect(area->offset(origin.x, origin.y));
   for (const Window* w = &window; w->child_; w = w->parent_)
     visible = visible.intersect(screenClientRect(*w->parent_));
+  screenTouched_ = true;
   gfx::DeviceContext dc(screen_, origin, uncoveredPart(window, visible));
   for (const Window* child : window.children_)
     if (child->style_.visible)
@@ -498,7 +499,7 @@ bool WindowManager::paintPending() {
       window->frameInvalid_ = false;
       gfx::DeviceContext dc(screen_, {}, uncoveredPart(*window, window->windowRect()));
       frame::paint(dc, *window, window == active_, menuTracker_->highlightedBarItem(*window));
-      painted = true;
+      screenTouched_ = painted = true;
     }
     painted = paintTree(*window) || painted;
   }
@@ -526,9 +527,12 @@ bool WindowManager::paintTree(Window& window) {
 }
 
 void WindowManager::present() {
-  gfx::Bitmap frame = presentedFrame();
   const Window* active = activeWindow();
   std::string title = active ? active->title() : std::string();
+  if (!screenTouched_ && !mustPresent_ && title == presentedTitle_)
+    return;
+  screenTouched_ = false;
+  gfx::Bitmap frame = presentedFrame();
   if (!mustPresent_ && frame == presented_ && title == presentedTitle_)
     return;
   host_.present(frame, title);

@@ -150,6 +150,8 @@ class WindowManager {
   gfx::Bitmap presented_;
   std::string presentedTitle_;
   bool mustPresent_ = true;
+  // Whether a device context has drawn (or may have drawn) on the screen since the last present.
+  bool screenTouched_ = true;
 };
 
 }  // namespace ui

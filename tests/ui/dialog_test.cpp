@@ -4,6 +4,7 @@
 
 #include "platform/gfx/font.h"
 #include "platform/ui/menu_popup.h"
+#include "platform/ui/menu_tracker.h"
 #include "tests/ui/menu_test_support.h"
 #include "tests/ui/window_test_support.h"
 
@@ -177,6 +178,20 @@ TEST_F(DialogTest, OkClickEndsWithOneAndBlocksTheOwnerMeanwhile) {
   // The owner takes input again.
   click(other);
   EXPECT_EQ(main.commands.back(), (std::pair<int, WindowHandle>{2, other.handle()}));
+}
+
+TEST_F(DialogTest, OwnersMenuBarIsBlockedMeanwhile) {
+  bool menuOpened = true;
+  openThen([this, &menuOpened] {
+    host.pushClick({10, 29});
+    host.pushKey(Key::Alt);
+    manager.processUntilIdle();
+    menuOpened = manager.menuTracker().active();
+    host.pushKey(Key::Escape);
+  });
+  EXPECT_FALSE(menuOpened);
+  EXPECT_EQ(results, (std::vector<int>{2}));
+  EXPECT_EQ(main.commands.size(), 1u);
 }
 
 TEST_F(DialogTest, KeysAndCloseEndTheDialog) {
