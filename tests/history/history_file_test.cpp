@@ -1,0 +1,194 @@
+#include "history/history_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "history/shipped_history.h"
+#include "temporary_folder.h"
+
+namespace history {
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::TemporaryFolder;
+using testing_support::writeFile;
+
+struct PathCase {
+  const char* xdgDataHome;
+  const char* home;
+  const char* expected;
+};
+
+class HistoryFilePath : public testing::TestWithParam<PathCase> {};
+
+TEST_P(HistoryFilePath, FollowsTheDataHomeRule) {
+  EXPECT_EQ(historyFilePath(GetParam().xdgDataHome, GetParam().home),
+            std::filesystem::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, HistoryFilePath,
+    testing::Values(PathCase{"/data", "/home/u", "/data/velmoria-pick5/history.bin"},
+                    PathCase{nullptr, "/home/u", "/home/u/.local/share/velmoria-pick5/history.bin"},
+                    // An empty or relative XDG_DATA_HOME is to be ignored.
+                    PathCase{"", "/home/u", "/home/u/.local/share/velmoria-pick5/history.bin"},
+                    PathCase{"data", "/home/u", "/home/u/.local/share/velmoria-pick5/history.bin"},
+                    PathCase{"/data", nullptr, "/data/velmoria-pick5/history.bin"}));
+
+TEST(HistoryFilePath, NeedsADataHomeOrAHome) {
+  EXPECT_THROW(historyFilePath(nullptr, nullptr), std::runtime_error);
+  EXPECT_THROW(historyFilePath("", ""), std::runtime_error);
+}
+
+class HistoryFileTest : public testing::Test {
+ protected:
+  HistoryFileTest() { added.store(NewDrawRow, {2, 4, 6, 8, 10}); }
+
+  TemporaryFolder folder;
+  std::filesystem::path path = folder.path() / "velmoria-pick5" / "history.bin";
+  HistoryFile file{path};
+  DrawHistory added = shippedHistory();
+};
+
+TEST_F(HistoryFileTest, MissingFileGivesTheShippedHistoryQuietly) {
+  const LoadedHistory loaded = file.load();
+  EXPECT_EQ(loaded.source, LoadedHistory::Source::Shipped);
+  EXPECT_EQ(loaded.history, shippedHistory());
+  EXPECT_EQ(loaded.message, "");
+}
+
+TEST_F(HistoryFileTest, SavedHistoryIsLoadedBackFromExactlyItsBlock) {
+  file.save(added);
+  EXPECT_EQ(fileBytes(path), added.block());
+  const LoadedHistory loaded = file.load();
+  EXPECT_EQ(loaded.source, LoadedHistory::Source::File);
+  EXPECT_EQ(loaded.history, added);
+  EXPECT_EQ(loaded.history.recentRow(208), (Draw{2, 4, 6, 8, 10}));
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+}
+
+TEST_F(HistoryFileTest, SaveReplacesAnEarlierSave) {
+  file.save(shippedHistory());
+  file.save(added);
+  EXPECT_EQ(file.load().history, added);
+  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+}
+
+TEST_F(HistoryFileTest, StagedSaveLeavesTheOldFileUntilItsCommit) {
+  file.save(shippedHistory());
+  {
+    StagedSave staged = file.stage(added);
+    EXPECT_EQ(fileBytes(staged.temporaryPath()), added.block());
+    EXPECT_EQ(fileBytes(path), shippedHistory().block());
+    EXPECT_EQ(file.load().history, shippedHistory());
+  }
+  // Abandoned: the temporary file is gone and the old history stays.
+  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+  EXPECT_EQ(file.load().history, shippedHistory());
+}
+
+TEST_F(HistoryFileTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
+  file.save(shippedHistory());
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child must share this test's folder
+  EXPECT_EXIT(
+      {
+        StagedSave staged = file.stage(added);
+        std::_Exit(0);  // no destructor, no commit: as if the power failed here
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(fileBytes(path), shippedHistory().block());
+  const LoadedHistory loaded = file.load();
+  EXPECT_EQ(loaded.source, LoadedHistory::Source::File);
+  EXPECT_EQ(loaded.history, shippedHistory());
+}
+
+struct DamagedFile {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+};
+
+class DamagedHistoryFile : public HistoryFileTest,
+                           public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedHistoryFile, IsKeptAsideAndTheShippedHistoryUsed) {
+  std::filesystem::create_directories(path.parent_path());
+  writeFile(path, GetParam().bytes);
+
+  const LoadedHistory loaded = file.load();
+
+  EXPECT_EQ(loaded.source, LoadedHistory::Source::Shipped);
+  EXPECT_EQ(loaded.history, shippedHistory());
+  const auto names = folder.names("velmoria-pick5");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(history\.bin\.damaged-\d{8}-\d{6})")))
+      << names[0];
+  const auto aside = path.parent_path() / names[0];
+  EXPECT_EQ(fileBytes(aside), GetParam().bytes);
+  EXPECT_NE(loaded.message.find(path.string() + " is damaged"), std::string::npos)
+      << loaded.message;
+  EXPECT_NE(loaded.message.find(aside.string()), std::string::npos) << loaded.message;
+  EXPECT_EQ(loaded.message.find('\n'), std::string::npos);
+}
+
+std::vector<std::uint8_t> shippedWith(std::size_t offset, std::uint8_t value) {
+  auto bytes = shippedHistory().block();
+  bytes[offset] = value;
+  return bytes;
+}
+
+std::vector<std::uint8_t> shippedTruncatedBy(std::size_t bytes) {
+  auto block = shippedHistory().block();
+  block.resize(block.size() - bytes);
+  return block;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedHistoryFile,
+                         testing::Values(DamagedFile{"Empty", {}},
+                                         DamagedFile{"Truncated", shippedTruncatedBy(3)},
+                                         DamagedFile{"Huge", std::vector<std::uint8_t>(200'000, 1)},
+                                         DamagedFile{"Counters", shippedWith(1, 9)},
+                                         DamagedFile{"Number", shippedWith(1046 + 5 * 100, 44)},
+                                         DamagedFile{"RingDisagrees", shippedWith(5 * 20, 30)}),
+                         [](const testing::TestParamInfo<DamagedFile>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(HistoryFileTest, SecondDamagedFileDoesNotReplaceTheFirst) {
+  std::filesystem::create_directories(path.parent_path());
+  writeFile(path, {1, 2, 3});
+  file.load();
+  writeFile(path, {4, 5, 6});
+  file.load();
+  std::vector<std::vector<std::uint8_t>> kept;
+  for (const auto& name : folder.names("velmoria-pick5"))
+    kept.push_back(fileBytes(path.parent_path() / name));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::vector<std::uint8_t>>{{1, 2, 3}, {4, 5, 6}}));
+}
+
+TEST_F(HistoryFileTest, SaveMovesAFileDamagedSinceTheLoadAsideInsteadOfReplacingIt) {
+  std::filesystem::create_directories(path.parent_path());
+  writeFile(path, {9, 9, 9});
+  file.save(added);
+  EXPECT_EQ(file.load().history, added);
+  const auto names = folder.names("velmoria-pick5");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(fileBytes(path.parent_path() / names[1]), (std::vector<std::uint8_t>{9, 9, 9}));
+}
+
+TEST_F(HistoryFileTest, UnreadablePathIsReportedAndLeftAlone) {
+  std::filesystem::create_directories(path);  // a folder where the file should be
+  const LoadedHistory loaded = file.load();
+  EXPECT_EQ(loaded.source, LoadedHistory::Source::Shipped);
+  EXPECT_NE(loaded.message.find("cannot read the history file " + path.string()), std::string::npos)
+      << loaded.message;
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_THROW(file.save(added), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace history
