@@ -14,7 +14,21 @@ enum class EventType {
   Quit,     // the desktop asks the program to end (its close button)
 };
 
-enum class Key { None, Enter, Escape, Space, Tab, Left, Right, Up, Down, Alt, F10, Backspace, Character };
+enum class Key {
+  None,
+  Enter,
+  Escape,
+  Space,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Alt,
+  F10,
+  Backspace,
+  Character
+};
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -84,6 +84,8 @@ SdlHost::SdlHost() : scale_(windowScale()) {
   if (!texture_)
     fail("SDL_CreateTexture");
   upload(texture_.get(), gfx::Bitmap(ScreenWidth, ScreenHeight));
+  // Keys arrive as key events; text input would only wake an input method for nothing.
+  SDL_StopTextInput();
 }
 
 InputEvent SdlHost::waitEvent() {

@@ -67,6 +67,9 @@ class SdlProbeTest : public ::testing::Test {
     options.environment["PICK5_SCALE"] = "1";
     options.environment["SDL_VIDEODRIVER"] = "x11";
     options.environment["XDG_RUNTIME_DIR"] = folder_.string();
+    // Under the leak checker: the X11, D-Bus and GL libraries that SDL loads keep allocations
+    // to the end, in modules unloaded before the check can name them.
+    options.environment["LSAN_OPTIONS"] = "detect_leaks=0";
     const std::string eventsPath = (folder_ / "events.txt").string();
     options.stdoutFd = ::open(eventsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(options.stdoutFd, 0);

@@ -19,7 +19,7 @@ class SdlHostTest : public ::testing::Test {
     SDL_Quit();
   }
 
-  ScopedEnv driver_{"SDL_VIDEODRIVER", "offscreen"};
+  ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
   ScopedEnv scale_{"PICK5_SCALE", std::nullopt};
 };
 
