@@ -1,0 +1,30 @@
+// pick5: the desktop program.
+#include <exception>
+#include <iostream>
+
+#include "app/application.h"
+#include "history/history_file.h"
+#include "platform/host/sdl_host.h"
+
+int main() {
+  try {
+    const history::HistoryFile file(history::defaultHistoryFilePath());
+    history::LoadedHistory loaded = file.load();
+    if (!loaded.message.empty())
+      std::cerr << loaded.message << "\n";
+    host::SdlHost host;
+    app::Application application(host, std::move(loaded.history),
+                                 [file](const history::DrawHistory& history) -> std::string {
+                                   try {
+                                     file.save(history);
+                                     return {};
+                                   } catch (const std::exception& e) {
+                                     return e.what();
+                                   }
+                                 });
+    return application.run();
+  } catch (const std::exception& e) {
+    std::cerr << "pick5: " << e.what() << "\n";
+    return 1;
+  }
+}
