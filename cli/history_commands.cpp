@@ -1,0 +1,178 @@
+#include "cli/history_commands.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "history/draw_calendar.h"
+#include "history/draw_csv.h"
+#include "history/stored_draw_block.h"
+
+namespace {
+
+// A CSV of the longest history takes well under a megabyte; anything far larger is not one.
+constexpr std::size_t MaxImportBytes = 16 << 20;
+
+// An array of draws, one a line.
+std::string jsonExport(const history::DrawHistory& h) {
+  std::string text = "[";
+  for (int i = 0; i < h.drawCount(); ++i) {
+    const history::DrawDate date = history::dateOfDraw(i);
+    const history::Draw& d = h.archiveEntry(i);
+    const nlohmann::ordered_json draw = {{"index", i},
+                                         {"date", history::isoDate(date)},
+                                         {"weekday", date.weekday},
+                                         {"numbers", std::vector<int>(d.begin(), d.end())}};
+    text += (i == 0 ? "\n  " : ",\n  ") + draw.dump();
+  }
+  return text + "\n]\n";
+}
+
+// The numbers as the data-entry window stores them: five different numbers 1..30, ascending.
+history::Draw entryFrom(const std::vector<int>& numbers) {
+  if (auto fault = history::findNumbersFault(numbers))
+    throw CliError(*fault);
+  history::Draw draw;
+  std::copy(numbers.begin(), numbers.end(), draw.begin());
+  std::sort(draw.begin(), draw.end());
+  return draw;
+}
+
+void refuseBuiltin(const CliOptions& options, const char* command) {
+  if (options.builtin)
+    throw CliError(std::string("--builtin reads the shipped history; ") + command +
+                   " changes the saved one, so they do not go together");
+}
+
+void printDraw(const history::DrawHistory& h, int index) {
+  const history::DrawDate date = history::dateOfDraw(index);
+  std::cout << "draw " << index << ", " << history::dateText(date) << " (" << history::isoDate(date)
+            << "): " << history::drawText(h.archiveEntry(index)) << '\n';
+}
+
+// Stores the entry into recent row `row` of the saved history and saves it; returns the history.
+history::DrawHistory storeAndSave(const history::HistoryFile& file, history::DrawHistory h, int row,
+                                  const history::Draw& entry) {
+  const history::StoreResult result = h.store(row, entry);
+  if (!result)
+    throw CliError(result.error);
+  file.save(h);
+  return h;
+}
+
+std::string readImportFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw CliError("cannot open " + path);
+  std::string text;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxImportBytes)
+      throw CliError(path + " is larger than any history (16 MiB)");
+  }
+  if (in.bad())
+    throw CliError("cannot read " + path);
+  return text;
+}
+
+void registerExport(CLI::App& app, const CliOptions& options) {
+  auto* command = app.add_subcommand(
+      "export", "Print every draw: its index, ISO date, weekday and five numbers in stored order");
+  auto format = std::make_shared<std::string>("csv");
+  command->add_option("--format", *format, "csv (the default) or json")
+      ->check(CLI::IsMember({"csv", "json"}));
+  command->callback([format, &options] {
+    const history::DrawHistory h = loadHistoryForCli(options);
+    std::cout << (*format == "json" ? jsonExport(h) : history::exportCsv(h));
+  });
+}
+
+void registerAdd(CLI::App& app, const CliOptions& options) {
+  auto* command = app.add_subcommand("add", "Add the next draw to the saved history");
+  auto numbers = std::make_shared<std::vector<int>>();
+  command->add_option("numbers", *numbers, "the five numbers of the draw, 1..30")
+      ->expected(5)
+      ->required();
+  command->callback([numbers, &options] {
+    refuseBuiltin(options, "add");
+    const history::Draw entry = entryFrom(*numbers);
+    const history::HistoryFile file = cliHistoryFile();
+    const auto h = storeAndSave(file, loadSavedHistory(file), history::NewDrawRow, entry);
+    printDraw(h, h.drawCount() - 1);
+  });
+}
+
+void registerChange(CLI::App& app, const CliOptions& options) {
+  auto* command =
+      app.add_subcommand("change", "Correct one of the last 208 draws of the saved history");
+  auto index = std::make_shared<int>();
+  auto numbers = std::make_shared<std::vector<int>>();
+  command->add_option("index", *index, "the draw's archive index")->required();
+  command->add_option("numbers", *numbers, "its five numbers, 1..30")->expected(5)->required();
+  command->callback([index, numbers, &options] {
+    refuseBuiltin(options, "change");
+    const history::Draw entry = entryFrom(*numbers);
+    const history::HistoryFile file = cliHistoryFile();
+    history::DrawHistory h = loadSavedHistory(file);
+    const int first = h.drawCount() - history::RecentRows;
+    if (*index < first || *index >= h.drawCount())
+      throw CliError("index " + std::to_string(*index) + " is not one of the last 208 draws, " +
+                     std::to_string(first) + ".." + std::to_string(h.drawCount() - 1));
+    h = storeAndSave(file, std::move(h), *index - h.drawCount() + history::NewDrawRow, entry);
+    printDraw(h, *index);
+  });
+}
+
+void registerImport(CLI::App& app, const CliOptions& options) {
+  auto* command = app.add_subcommand(
+      "import",
+      "Replace the saved history with a CSV in the export's form (index and weekday columns may "
+      "be left out); nothing changes unless every line is sound");
+  auto path = std::make_shared<std::string>();
+  command->add_option("file", *path, "the CSV file")->required();
+  command->callback([path, &options] {
+    refuseBuiltin(options, "import");
+    const history::CsvImport imported = history::importCsv(readImportFile(*path));
+    if (!imported.history)
+      throw CliError(*path + ": " + imported.error);
+    cliHistoryFile().save(*imported.history);
+    const int last = imported.history->drawCount() - 1;
+    std::cout << "imported " << imported.history->drawCount() << " draws, the last on "
+              << history::dateText(history::dateOfDraw(last)) << '\n';
+  });
+}
+
+void registerDate(CLI::App& app) {
+  auto* command = app.add_subcommand(
+      "date",
+      "Print the date texts of a draw index: its date, the date with the count of draws "
+      "up to it, and the ISO date");
+  auto index = std::make_shared<int>();
+  command->add_option("index", *index, "an archive index, 0 or more")->required();
+  command->callback([index] {
+    if (*index < 0 || *index > history::LastServedIndex)
+      throw CliError("the calendar dates indices 0.." + std::to_string(history::LastServedIndex) +
+                     ", not " + std::to_string(*index));
+    history::SelectedDateTexts texts;
+    texts.update(*index);
+    std::cout << texts.selectedDateText << '\n'
+              << texts.selectedDateWithCount << '\n'
+              << history::isoDate(history::dateOfDraw(*index)) << '\n';
+  });
+}
+
+}  // namespace
+
+void registerHistoryCommands(CLI::App& app, const CliOptions& options) {
+  registerExport(app, options);
+  registerAdd(app, options);
+  registerChange(app, options);
+  registerImport(app, options);
+  registerDate(app);
+}

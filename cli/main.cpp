@@ -1,0 +1,30 @@
+// pick5-cli: the desktop program's companion for scripts. Every command reads the history the
+// program shows (the saved file when sound, else the shipped draws). Exit code 0 on success, 2 on
+// bad input, with the reason on standard error.
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "cli/cli_options.h"
+#include "cli/history_commands.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  CliOptions options;
+  app.add_flag("--builtin", options.builtin, "Read the shipped history instead of the saved one");
+
+  registerHistoryCommands(app, options);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  } catch (const std::exception& e) {
+    std::cerr << "pick5-cli: " << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../history/temporary_folder.h"
+
+extern char** environ;
+
+namespace cli_testing {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the built pick5-cli with XDG_DATA_HOME (and HOME) in a folder of its own.
+class CliRunner {
+ public:
+  const std::filesystem::path& dataHome() const { return dataHome_.path(); }
+  std::filesystem::path historyFile() const {
+    return dataHome() / "velmoria-pick5" / "history.bin";
+  }
+  // A scratch folder outside the data folder, for files the test hands to the tool.
+  const std::filesystem::path& scratch() const { return scratch_.path(); }
+
+  CliRun run(const std::vector<std::string>& args) const {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string entry = *e;
+      if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("HOME="))
+        env.push_back(entry);
+    }
+    env.push_back("XDG_DATA_HOME=" + dataHome().string());
+    env.push_back("HOME=" + dataHome().string());
+
+    std::vector<std::string> argvText{PICK5_CLI_PATH};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    const auto pointers = [](std::vector<std::string>& texts) {
+      std::vector<char*> result;
+      for (auto& t : texts)
+        result.push_back(t.data());
+      result.push_back(nullptr);
+      return result;
+    };
+    auto argv = pointers(argvText);
+    auto envp = pointers(env);
+
+    const std::string outPath = (scratch() / "stdout").string();
+    const std::string errPath = (scratch() / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    CliRun result;
+    if (posix_spawn(&pid, PICK5_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = fileText(outPath);
+    result.err = fileText(errPath);
+    return result;
+  }
+
+ private:
+  history::testing_support::TemporaryFolder dataHome_;
+  history::testing_support::TemporaryFolder scratch_;
+};
+
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    result.push_back(line);
+  return result;
+}
+
+}  // namespace cli_testing
