@@ -1,8 +1,9 @@
 #include "platform/gfx/device_context.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <climits>
+#include <cstddef>
 #include <utility>
 
 #include "platform/gfx/clip_rects.h"
@@ -26,9 +27,9 @@ Rect segmentBox(Point from, Point to, int width) {
           std::max(from.x, to.x) + after + 1, std::max(from.y, to.y) + after + 1};
 }
 
-// The last point a segment draws on an axis, one step short of its end.
-int lastBefore(int from, int to) {
-  return to > from ? to - 1 : to + 1;
+// The bits of a glyph's rows that fall inside its cell.
+unsigned inkColumns(const Glyph& glyph) {
+  return glyph.width >= 16 ? 0xFFFFu : (1u << glyph.width) - 1u;
 }
 
 }  // namespace
@@ -40,15 +41,17 @@ DeviceContext::DeviceContext(Bitmap& target, Point origin, std::vector<Rect> cli
     : target_(target), origin_(origin), clip_(std::move(clip)) {
   intersectRects(clip_, target_.bounds());
   clipChanged();
+  penChanged();
 }
 
 Pen DeviceContext::selectPen(const Pen& pen) {
   Pen previous = std::exchange(pen_, pen);
-  if (isThin(pen_))
-    tip_.clear();
-  else
-    buildPenTip(pen_.width, tip_);
+  penChanged();
   return previous;
+}
+
+void DeviceContext::penChanged() {
+  buildPenTip(isThin(pen_) ? 1 : pen_.width, tip_);
 }
 
 Brush DeviceContext::selectBrush(const Brush& brush) {
@@ -136,75 +139,70 @@ void DeviceContext::polyline(std::span<const Point> points) {
 }
 
 void DeviceContext::drawSegment(Point from, Point to, int& phase) {
-  const bool visible = pen_.style != PenStyle::Null &&
-                       !segmentBox(from, to, pen_.width).intersect(clipBounds_).empty();
-  if (visible) {
-    if (isThin(pen_))
-      drawThinSegment(from, to, phase);
+  const Rect box = segmentBox(from, to, pen_.width);
+  if (pen_.style != PenStyle::Null && !box.intersect(clipBounds_).empty()) {
+    const bool unclipped = withinOneClipRect(box);
+    if (isThin(pen_) && isPatterned(pen_.style))
+      drawPatternedSegment(from, to, phase, unclipped);
     else
-      drawWideSegment(from, to);
+      drawSolidSegment(from, to, unclipped);
   }
   phase = static_cast<int>((phase + linePointCount(from, to)) % kPatternCycle);
 }
 
-void DeviceContext::drawThinSegment(Point from, Point to, int& phase) {
+void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool unclipped) {
   const std::uint32_t ink = pen_.color.pixel();
-  if (!isPatterned(pen_.style)) {
-    if (from.y == to.y && from.x != to.x) {
-      const int last = lastBefore(from.x, to.x);
-      fillSpan(from.y, std::min(from.x, last), std::max(from.x, last) + 1, ink);
-    } else {
-      forEachLinePoint(from, to, [&](int x, int y) { plot(x, y, ink); });
-    }
-    return;
-  }
   const std::uint32_t gap = backgroundColor_.pixel();
   const bool opaque = backgroundMode_ == BackgroundMode::Opaque;
-  int at = phase;
-  forEachLinePoint(from, to, [&](int x, int y) {
-    if (patternInked(pen_.style, at))
-      plot(x, y, ink);
-    else if (opaque)
-      plot(x, y, gap);
-    at = (at + 1) % kPatternCycle;
-  });
+  // The pattern turned so that bit 0 is the current pixel, rotated on by one bit per pixel.
+  constexpr std::uint32_t kCycleMask = (1u << kPatternCycle) - 1u;
+  const std::uint32_t pattern = patternBits(pen_.style);
+  std::uint32_t bits = ((pattern >> phase) | (pattern << (kPatternCycle - phase))) & kCycleMask;
+  auto nextInked = [&bits] {
+    const std::uint32_t inked = bits & 1u;
+    bits = (bits >> 1) | (inked << (kPatternCycle - 1));
+    return inked != 0;
+  };
+
+  if (!unclipped) {
+    forEachLinePoint(from, to, [&](int x, int y) {
+      if (nextInked())
+        plot(x, y, ink);
+      else if (opaque)
+        plot(x, y, gap);
+    });
+    return;
+  }
+  std::uint32_t* const pixels = target_.row(0);
+  const std::ptrdiff_t stride = target_.width();
+  if (opaque) {
+    forEachLinePoint(from, to,
+                     [&](int x, int y) { pixels[y * stride + x] = nextInked() ? ink : gap; });
+  } else {
+    forEachLinePoint(from, to, [&](int x, int y) {
+      if (nextInked())
+        pixels[y * stride + x] = ink;
+    });
+  }
 }
 
-// The tip stamped at every path point; straight horizontal and vertical runs are filled as the
-// spans that the stamps cover together.
-void DeviceContext::drawWideSegment(Point from, Point to) {
-  if (from == to)
-    return;
+// The hot paths work on a local pointer and stride: stores through Bitmap::row() would make the
+// compiler reload the bitmap's fields after every pixel.
+void DeviceContext::drawSolidSegment(Point from, Point to, bool unclipped) {
   const std::uint32_t ink = pen_.color.pixel();
-  if (from.y == to.y) {
-    const int last = lastBefore(from.x, to.x);
-    const int low = std::min(from.x, last);
-    const int high = std::max(from.x, last);
-    for (const TipRow& t : tip_)
-      fillSpan(from.y + t.dy, low + t.left, high + t.right + 1, ink);
+  if (!unclipped) {
+    paintTipAlongPath(tip_, from, to,
+                      [&](int y, int left, int right) { fillSpan(y, left, right, ink); });
     return;
   }
-  if (from.x == to.x) {
-    const int last = lastBefore(from.y, to.y);
-    const int low = std::min(from.y, last);
-    const int high = std::max(from.y, last);
-    for (int y = low + tip_.front().dy; y <= high + tip_.back().dy; ++y) {
-      int left = INT_MAX;
-      int right = INT_MIN;
-      for (const TipRow& t : tip_) {
-        const int pathY = y - t.dy;
-        if (pathY < low || pathY > high)
-          continue;
-        left = std::min(left, t.left);
-        right = std::max(right, t.right);
-      }
-      fillSpan(y, from.x + left, from.x + right + 1, ink);
-    }
+  std::uint32_t* const pixels = target_.row(0);
+  const std::ptrdiff_t stride = target_.width();
+  if (isThin(pen_)) {
+    forEachLinePoint(from, to, [&](int x, int y) { pixels[y * stride + x] = ink; });
     return;
   }
-  forEachLinePoint(from, to, [&](int x, int y) {
-    for (const TipRow& t : tip_)
-      fillSpan(y + t.dy, x + t.left, x + t.right + 1, ink);
+  paintTipAlongPath(tip_, from, to, [&](int y, int left, int right) {
+    std::fill(pixels + y * stride + left, pixels + y * stride + right, ink);
   });
 }
 
@@ -261,26 +259,25 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
     return;
   if (backgroundMode_ == BackgroundMode::Opaque)
     fillDeviceRect(box, backgroundColor_.pixel());
-
-  // Text wholly inside one clip rectangle is written without per-pixel tests.
-  const bool unclipped = withinOneClipRect(box);
   const std::uint32_t ink = textColor_.pixel();
+  // Wholly inside one clip rectangle, the ink needs no tests.
+  const bool unclipped = withinOneClipRect(box);
+  std::uint32_t* const pixels = target_.row(0);
+  const std::ptrdiff_t stride = target_.width();
   int cellX = at.x;
   for (char c : text) {
     const Glyph& glyph = font.glyph(c);
-    const unsigned columns = glyph.width >= 16 ? 0xFFFFu : (1u << glyph.width) - 1u;
-    for (int row = 0; row < font.height(); ++row) {
-      unsigned bits = glyph.rows[static_cast<std::size_t>(row)] & columns;
-      if (bits == 0)
-        continue;
-      const int py = at.y + row;
-      std::uint32_t* line = unclipped ? target_.row(py) + cellX : nullptr;
-      for (; bits != 0; bits &= bits - 1) {
-        const int column = std::countr_zero(bits);
-        if (line != nullptr)
-          line[column] = ink;
+    const unsigned columns = inkColumns(glyph);
+    const std::array<std::uint16_t, 16> rows = glyph.rows;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      const int y = at.y + row;
+      for (unsigned rest = rows[static_cast<std::size_t>(row)] & columns; rest != 0;
+           rest &= rest - 1) {
+        const int x = cellX + std::countr_zero(rest);
+        if (unclipped)
+          pixels[y * stride + x] = ink;
         else
-          plot(cellX + column, py, ink);
+          plot(x, y, ink);
       }
     }
     cellX += glyph.width;

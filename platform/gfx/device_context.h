@@ -83,20 +83,22 @@ class DeviceContext {
   void fillSpan(int y, int left, int right, std::uint32_t pixel);
   void fillDeviceRect(const Rect& r, std::uint32_t pixel);
   // One line of the current pen from `from` up to `to` (device coordinates); `phase` is the
-  // position in the pen's pattern and moves on by the pixels of the path.
+  // position in the pen's pattern and moves on by the pixels of the path. `unclipped` says the
+  // line's pixels all fall inside one clip rectangle, so that they need no tests.
   void drawSegment(Point from, Point to, int& phase);
-  void drawThinSegment(Point from, Point to, int& phase);
-  void drawWideSegment(Point from, Point to);
+  void drawPatternedSegment(Point from, Point to, int phase, bool unclipped);
+  void drawSolidSegment(Point from, Point to, bool unclipped);
   // Whether one clip rectangle wholly holds r.
   bool withinOneClipRect(const Rect& r) const;
   void clipChanged();
+  void penChanged();
 
   Bitmap& target_;
   Point origin_;
   std::vector<Rect> clip_;
   Rect clipBounds_{};
   Pen pen_{};
-  std::vector<TipRow> tip_;  // the current pen's tip when it is wider than one pixel
+  PenTip tip_;  // the current pen's tip
   Brush brush_{};
   Color textColor_ = colors::Black;
   Color backgroundColor_ = colors::White;

@@ -35,22 +35,18 @@ bool isPatterned(PenStyle style) {
   return !runsOf(style).empty();
 }
 
-bool patternInked(PenStyle style, int phase) {
+std::uint32_t patternBits(PenStyle style) {
   const std::span<const int> runs = runsOf(style);
   if (runs.empty())
-    return true;
-  int period = 0;
-  for (int run : runs)
-    period += run;
-  int at = phase % period;
-  if (at < 0)
-    at += period;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (at < runs[i])
-      return i % 2 == 0;
-    at -= runs[i];
+    return (1u << kPatternCycle) - 1u;
+  std::uint32_t bits = 0;
+  int at = 0;
+  for (std::size_t i = 0; at < kPatternCycle; i = (i + 1) % runs.size()) {
+    for (int n = 0; n < runs[i] && at < kPatternCycle; ++n, ++at)
+      if (i % 2 == 0)
+        bits |= 1u << at;
   }
-  return false;
+  return bits;
 }
 
 }  // namespace gfx

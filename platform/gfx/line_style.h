@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/gfx/pen.h"
 
 namespace gfx {
@@ -10,7 +12,8 @@ inline constexpr int kPatternCycle = 24;
 // Whether `style` draws a pattern rather than a solid line (one-pixel pens only).
 bool isPatterned(PenStyle style);
 
-// Whether the pixel `phase` pixels into the pattern of `style` is inked; solid styles always are.
-bool patternInked(PenStyle style, int phase);
+// The pattern of `style` over one cycle: bit i is set when the pixel i pixels into the cycle is
+// inked. Solid styles have every bit set.
+std::uint32_t patternBits(PenStyle style);
 
 }  // namespace gfx

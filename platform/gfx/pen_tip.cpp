@@ -2,14 +2,15 @@
 
 namespace gfx {
 
-void buildPenTip(int width, std::vector<TipRow>& rows) {
-  rows.clear();
+void buildPenTip(int width, PenTip& tip) {
+  tip.rows.clear();
   const int low = -(width - 1) / 2;
   const int high = width / 2;
-  // Work in doubled coordinates so that an even width's centre (half a pixel down/right of the
-  // path point) is a whole number.
+  // Doubled coordinates, so that an even width's centre (half a pixel down/right of the path
+  // point) is a whole number.
   const int centre = width % 2 == 0 ? 1 : 0;
   const long long limit = static_cast<long long>(width) * width;
+  tip.widest = {0, high, low};
   for (int dy = low; dy <= high; ++dy) {
     const long long ry = 2LL * dy - centre;
     int left = high + 1;
@@ -18,12 +19,14 @@ void buildPenTip(int width, std::vector<TipRow>& rows) {
       const long long rx = 2LL * dx - centre;
       if (rx * rx + ry * ry > limit)
         continue;
-      if (dx < left)
-        left = dx;
+      left = std::min(left, dx);
       right = dx;
     }
-    if (left <= right)
-      rows.push_back({dy, left, right});
+    if (left > right)
+      continue;
+    tip.rows.push_back({dy, left, right});
+    tip.widest.left = std::min(tip.widest.left, left);
+    tip.widest.right = std::max(tip.widest.right, right);
   }
 }
 

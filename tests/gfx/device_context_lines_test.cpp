@@ -331,6 +331,22 @@ TEST_F(DottedPen, PatternRestartsAtAMoveTo) {
   EXPECT_EQ(picture(bitmap, {0, 0, 14, 1}), rows({"###R###RRR###."}));
 }
 
+TEST_F(DottedPen, PatternCountsPathPixelsAlongADiagonal) {
+  dc.moveTo(0, 0);
+  dc.lineTo(6, 6);
+  dc.setBackgroundMode(BackgroundMode::Transparent);
+  dc.moveTo(7, 0);
+  dc.lineTo(13, 6);
+  EXPECT_EQ(picture(bitmap, {0, 0, 14, 6}), rows({
+                                                "#......#......",
+                                                ".#......#.....",
+                                                "..#......#....",
+                                                "...R..........",
+                                                "....R.........",
+                                                ".....R........",
+                                            }));
+}
+
 TEST_F(DottedPen, PatternRunsOnAroundThePolylinesCorners) {
   const Point points[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   dc.polyline(points);
