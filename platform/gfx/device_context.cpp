@@ -41,17 +41,10 @@ DeviceContext::DeviceContext(Bitmap& target, Point origin, std::vector<Rect> cli
     : target_(target), origin_(origin), clip_(std::move(clip)) {
   intersectRects(clip_, target_.bounds());
   clipChanged();
-  penChanged();
 }
 
 Pen DeviceContext::selectPen(const Pen& pen) {
-  Pen previous = std::exchange(pen_, pen);
-  penChanged();
-  return previous;
-}
-
-void DeviceContext::penChanged() {
-  buildPenTip(isThin(pen_) ? 1 : pen_.width, tip_);
+  return std::exchange(pen_, pen);
 }
 
 Brush DeviceContext::selectBrush(const Brush& brush) {
@@ -154,9 +147,24 @@ void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool u
   const std::uint32_t ink = pen_.color.pixel();
   const std::uint32_t gap = backgroundColor_.pixel();
   const bool opaque = backgroundMode_ == BackgroundMode::Opaque;
+  const std::uint32_t pattern = patternBits(pen_.style);
+  std::uint32_t* const pixels = target_.row(0);
+  const std::ptrdiff_t stride = target_.width();
+
+  if (unclipped && opaque && from.y == to.y && to.x > from.x) {
+    // A row drawn rightwards (the grids and guide lines) is copied from the cycle's pixels,
+    // laid out twice so that a copy can start at any phase.
+    std::array<std::uint32_t, 2 * kPatternCycle> cycle;
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+      cycle[i] = (pattern >> (i % kPatternCycle)) & 1u ? ink : gap;
+    std::uint32_t* out = pixels + from.y * stride + from.x;
+    for (int left = to.x - from.x; left > 0; left -= kPatternCycle, out += kPatternCycle)
+      std::copy_n(cycle.begin() + phase, std::min(left, kPatternCycle), out);
+    return;
+  }
+
   // The pattern turned so that bit 0 is the current pixel, rotated on by one bit per pixel.
   constexpr std::uint32_t kCycleMask = (1u << kPatternCycle) - 1u;
-  const std::uint32_t pattern = patternBits(pen_.style);
   std::uint32_t bits = ((pattern >> phase) | (pattern << (kPatternCycle - phase))) & kCycleMask;
   auto nextInked = [&bits] {
     const std::uint32_t inked = bits & 1u;
@@ -173,8 +181,6 @@ void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool u
     });
     return;
   }
-  std::uint32_t* const pixels = target_.row(0);
-  const std::ptrdiff_t stride = target_.width();
   if (opaque) {
     forEachLinePoint(from, to,
                      [&](int x, int y) { pixels[y * stride + x] = nextInked() ? ink : gap; });
@@ -190,8 +196,9 @@ void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool u
 // compiler reload the bitmap's fields after every pixel.
 void DeviceContext::drawSolidSegment(Point from, Point to, bool unclipped) {
   const std::uint32_t ink = pen_.color.pixel();
+  const PenTip& tip = penTipFor(pen_.width, wideTip_);
   if (!unclipped) {
-    paintTipAlongPath(tip_, from, to,
+    paintTipAlongPath(tip, from, to,
                       [&](int y, int left, int right) { fillSpan(y, left, right, ink); });
     return;
   }
@@ -201,7 +208,7 @@ void DeviceContext::drawSolidSegment(Point from, Point to, bool unclipped) {
     forEachLinePoint(from, to, [&](int x, int y) { pixels[y * stride + x] = ink; });
     return;
   }
-  paintTipAlongPath(tip_, from, to, [&](int y, int left, int right) {
+  paintTipAlongPath(tip, from, to, [&](int y, int left, int right) {
     std::fill(pixels + y * stride + left, pixels + y * stride + right, ink);
   });
 }

@@ -91,14 +91,13 @@ class DeviceContext {
   // Whether one clip rectangle wholly holds r.
   bool withinOneClipRect(const Rect& r) const;
   void clipChanged();
-  void penChanged();
 
   Bitmap& target_;
   Point origin_;
   std::vector<Rect> clip_;
   Rect clipBounds_{};
   Pen pen_{};
-  PenTip tip_;  // the current pen's tip
+  PenTip wideTip_;  // room for the tip of a pen wider than the tabled ones
   Brush brush_{};
   Color textColor_ = colors::Black;
   Color backgroundColor_ = colors::White;

@@ -1,5 +1,7 @@
 #include "platform/gfx/pen_tip.h"
 
+#include <array>
+
 namespace gfx {
 
 void buildPenTip(int width, PenTip& tip) {
@@ -28,6 +30,20 @@ void buildPenTip(int width, PenTip& tip) {
     tip.widest.left = std::min(tip.widest.left, left);
     tip.widest.right = std::max(tip.widest.right, right);
   }
+}
+
+const PenTip& penTipFor(int width, PenTip& scratch) {
+  constexpr int kTabled = 16;
+  static const std::array<PenTip, kTabled> table = [] {
+    std::array<PenTip, kTabled> tips;
+    for (int w = 1; w <= kTabled; ++w)
+      buildPenTip(w, tips[static_cast<std::size_t>(w - 1)]);
+    return tips;
+  }();
+  if (width <= kTabled)
+    return table[static_cast<std::size_t>(std::max(width, 1) - 1)];
+  buildPenTip(width, scratch);
+  return scratch;
 }
 
 }  // namespace gfx

@@ -27,6 +27,10 @@ struct PenTip {
 // one does not allocate.
 void buildPenTip(int width, PenTip& tip);
 
+// The tip for `width`: the common widths come from a table built once; a wider one is built into
+// `scratch`.
+const PenTip& penTipFor(int width, PenTip& scratch);
+
 // Paints what stamping `tip` at every point of the path from `from` up to `to` covers, as spans:
 // span(y, left, right) with right exclusive. Each straight run of the path is painted as the
 // union of its stamps, so no pixel is visited once per stamp.

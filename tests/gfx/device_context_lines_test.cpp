@@ -172,6 +172,29 @@ TEST(WidePenTest, WidthFiveTipIsATwentyOnePixelDisc) {
   EXPECT_EQ(countColor(bitmap, colors::Black), 21);
 }
 
+// Every width, the common ones and the rarer wide ones alike, follows the one rule: offsets
+// -(w-1)/2 .. w/2 within w/2 of the tip's centre.
+TEST(WidePenTest, EveryWidthFollowsTheRoundTipRule) {
+  const Point at{20, 20};
+  for (int width = 2; width <= 20; ++width) {
+    SCOPED_TRACE(::testing::Message() << "width " << width);
+    const Bitmap bitmap =
+        lineOnWhite(at, {at.x + 1, at.y}, Pen{PenStyle::Solid, width, colors::Black}, 40);
+    const double centre = width % 2 == 0 ? 0.5 : 0.0;
+    for (int dy = -12; dy <= 12; ++dy) {
+      for (int dx = -12; dx <= 12; ++dx) {
+        const bool inRange =
+            dx >= -(width - 1) / 2 && dx <= width / 2 && dy >= -(width - 1) / 2 && dy <= width / 2;
+        const double ex = dx - centre;
+        const double ey = dy - centre;
+        const bool inked = inRange && ex * ex + ey * ey <= width * width / 4.0;
+        ASSERT_EQ(bitmap.at(at.x + dx, at.y + dy), inked ? colors::Black : colors::White)
+            << dx << "," << dy;
+      }
+    }
+  }
+}
+
 TEST(WidePenTest, WidthThreeHorizontalLineCoversOneBeyondEachDrawnEnd) {
   const Bitmap bitmap = lineOnWhite({4, 5}, {9, 5}, Pen{PenStyle::Solid, 3, colors::Black});
   EXPECT_EQ(picture(bitmap, {2, 3, 11, 8}), rows({
