@@ -49,7 +49,9 @@ std::optional<int> integer(std::string_view text) {
 }
 
 std::string shown(std::string_view field) {
-  return "\"" + std::string(field) + "\"";
+  std::string text(1, '"');
+  text.append(field).push_back('"');
+  return text;
 }
 
 // Which field holds each column, from the header line.
