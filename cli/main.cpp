@@ -7,7 +7,9 @@
 #include <iostream>
 
 #include "cli/cli_options.h"
+#include "cli/frequency_command.h"
 #include "cli/history_commands.h"
+#include "cli/render_commands.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   app.add_flag("--builtin", options.builtin, "Read the shipped history instead of the saved one");
 
   registerHistoryCommands(app, options);
+  registerRenderCommands(app, options);
+  registerFrequencyCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -130,12 +130,13 @@ TEST(Font, DigitsShareOneWidth) {
     EXPECT_EQ(font().charWidth(c), 8) << c;
 }
 
+// The dialogs' texts are laid out for a horizontal base of 8: the letters average 7.5 pixels.
 TEST(Font, DialogBaseUnits) {
   EXPECT_EQ(font().height(), 16);
-  EXPECT_EQ(font().dialogBaseX(), 7);
+  EXPECT_EQ(font().dialogBaseX(), 8);
   EXPECT_EQ(font().dialogBaseY(), 16);
-  EXPECT_EQ(font().dialogToPixelsX(4), 7);
-  EXPECT_EQ(font().dialogToPixelsX(10), 17);
+  EXPECT_EQ(font().dialogToPixelsX(4), 8);
+  EXPECT_EQ(font().dialogToPixelsX(10), 20);
   EXPECT_EQ(font().dialogToPixelsY(8), 16);
   EXPECT_EQ(font().dialogToPixelsY(14), 28);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "app/application.h"
+
+// The program's state as JSON: the program-wide values, the open windows with their menus, the
+// active window's client origin and buttons, and an open dialog.
+nlohmann::json inspectProgram(app::Application& application);
