@@ -1,0 +1,149 @@
+// The real pick5 under a private X server, clicked with xdotool: its window must show exactly
+// what pick5-cli renders headlessly for the same state, idle without using the CPU, refuse a
+// second instance and end with code 0 on "Exit Program".
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/gfx/png_writer.h"
+#include "tests/e2e/child_process.h"
+#include "tests/e2e/screen_grab.h"
+#include "tests/e2e/xvfb_session.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* MainTitle = "Velmoria 'Pick 5' Lottery Analyzer";
+
+template <typename Check>
+bool eventually(Check check, std::chrono::milliseconds timeout = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!check()) {
+    if (std::chrono::steady_clock::now() >= deadline)
+      return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+class Pick5EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbSession::toolsAvailable())
+      GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
+    xvfb_ = std::make_unique<XvfbSession>();
+    if (!xvfb_->ok())
+      GTEST_SKIP() << "no Xvfb display could start";
+    std::string folder = (std::filesystem::temp_directory_path() / "pick5-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    folder_ = folder;
+    environment_ = xvfb_->environment();
+    environment_["PICK5_SCALE"] = "1";
+    environment_["SDL_VIDEODRIVER"] = "x11";
+    environment_["XDG_RUNTIME_DIR"] = folder_.string();
+    environment_["XDG_DATA_HOME"] = (folder_ / "data").string();
+    // SDL's X11 and GL libraries keep allocations to the end, beyond the leak checker's reach.
+    environment_["LSAN_OPTIONS"] = "detect_leaks=0";
+  }
+  void TearDown() override {
+    pick5_.reset();
+    xvfb_.reset();
+    if (!folder_.empty())
+      std::filesystem::remove_all(folder_);
+  }
+
+  std::unique_ptr<ChildProcess> start() {
+    ChildProcess::Options options;
+    options.environment = environment_;
+    return std::make_unique<ChildProcess>(std::vector<std::string>{PICK5_PATH}, options);
+  }
+
+  std::string title() {
+    const auto name = captureOutput({"xdotool", "getwindowname", window_}, environment_);
+    if (!name)
+      return {};
+    std::string text = *name;
+    while (!text.empty() && text.back() == '\n')
+      text.pop_back();
+    return text;
+  }
+
+  // Clicks at a point of the active window's client area (client origin (1,39) on the screen).
+  void clickClient(int x, int y) {
+    ASSERT_EQ(runCommand({"xdotool", "mousemove", "--window", window_, std::to_string(x + 1),
+                          std::to_string(y + 39), "click", "1"},
+                         environment_),
+              0);
+  }
+
+  // The headless rendering of the state that these pick5-cli actions reach.
+  gfx::Bitmap rendered(std::vector<std::string> actions) {
+    const std::string out = (folder_ / "render.png").string();
+    std::vector<std::string> argv{PICK5_CLI_PATH, "render"};
+    argv.insert(argv.end(), actions.begin(), actions.end());
+    argv.insert(argv.end(), {"--out", out});
+    EXPECT_EQ(runCommand(argv, environment_), 0);
+    return gfx::readPng(out);
+  }
+
+  void expectShown(const gfx::Bitmap& expected) {
+    ASSERT_EQ(expected.width(), 640);
+    gfx::Bitmap shown;
+    EXPECT_TRUE(eventually([&] {
+      shown = grabWindow(xvfb_->display(), window_);
+      return shown == expected;
+    })) << "the window does not show what pick5-cli renders";
+  }
+
+  std::unique_ptr<XvfbSession> xvfb_;
+  std::filesystem::path folder_;
+  Environment environment_;
+  std::unique_ptr<ChildProcess> pick5_;
+  std::string window_;
+};
+
+TEST_F(Pick5EndToEndTest, MainWindowViewAndBackMatchTheHeadlessRendering) {
+  pick5_ = start();
+  ASSERT_TRUE(pick5_->started());
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty()) << "pick5's window did not appear";
+  EXPECT_EQ(title(), MainTitle);
+  expectShown(rendered({}));
+
+  // "Regression Analyses", then its "Exit".
+  clickClient(144, 312);
+  EXPECT_TRUE(eventually([&] { return title() == "Regression Analyzer"; }));
+  expectShown(rendered({"--press", "1001"}));
+  clickClient(527, 415);
+  EXPECT_TRUE(eventually([&] { return title() == MainTitle; }));
+  expectShown(rendered({"--press", "1001", "--press", "1013"}));
+
+  // "Exit Program".
+  clickClient(319, 295);
+  EXPECT_EQ(pick5_->wait(10s), std::optional<int>(0));
+}
+
+TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  std::this_thread::sleep_for(1s);
+
+  const double before = cpuSecondsOfProcess(pick5_->pid());
+  std::this_thread::sleep_for(10s);
+  const double idle = cpuSecondsOfProcess(pick5_->pid()) - before;
+  EXPECT_LT(idle, 0.02) << "the idle program used " << idle << " s of CPU in 10 s";
+
+  auto second = start();
+  EXPECT_EQ(second->wait(5s), std::optional<int>(0));
+  EXPECT_TRUE(pick5_->running());
+  EXPECT_EQ(title(), MainTitle);
+}
+
+}  // namespace
+}  // namespace e2e
