@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/gfx/png_writer.h"
+#include "tests/cli/cli_runner.h"
+
+namespace cli_testing {
+namespace {
+
+constexpr gfx::Color Purple{127, 0, 127};
+
+class RenderCommandsTest : public ::testing::Test {
+ protected:
+  CliRunner cli;
+  std::string out(const char* name) { return (cli.scratch() / name).string(); }
+};
+
+TEST_F(RenderCommandsTest, FrequencyChartBarsMatchTheFrequencyFigures) {
+  const CliRun figures = cli.run({"frequency", "--span", "12", "--format", "json"});
+  ASSERT_EQ(figures.exitCode, 0) << figures.err;
+  const auto json = nlohmann::json::parse(figures.out);
+  ASSERT_EQ(
+      cli.run({"render", "--press", "1000", "--press", "721", "--out", out("f.png")}).exitCode, 0);
+  const gfx::Bitmap screen = gfx::readPng(out("f.png"));
+  ASSERT_EQ(screen.width(), 640);
+  const int minCount = json["minCount"];
+  const int pixelsPerCount = json["pixelsPerCount"];
+  for (int n = 1; n <= 30; ++n) {
+    const int count = json["counts"][n - 1];
+    const int height = (count - minCount) * pixelsPerCount;
+    const int top = height == 0 ? 356 : 355 - height;
+    // Client (x, y) stands at screen (x + 1, y + 39).
+    const int x = 19 * n + 44 + 1;
+    EXPECT_EQ(screen.at(x, std::min(top, 355) + 39), Purple) << n;
+    if (height > 0) {
+      EXPECT_NE(screen.at(x, top - 1 + 39), Purple) << n;
+    }
+  }
+}
+
+TEST_F(RenderCommandsTest, ClientAreaAloneIs638By440) {
+  ASSERT_EQ(cli.run({"render", "--press", "1009", "--client", "--out", out("c.png")}).exitCode, 0);
+  const gfx::Bitmap client = gfx::readPng(out("c.png"));
+  EXPECT_EQ(client.width(), 638);
+  EXPECT_EQ(client.height(), 440);
+}
+
+TEST_F(RenderCommandsTest, InspectShowsStateWindowsMenusAndButtons) {
+  const CliRun run =
+      cli.run({"inspect", "--press", "1001", "--menu", "617", "--time", "10:20:30.40"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["viewState"], 2);
+  EXPECT_EQ(json["testedNumber"], 17);
+  EXPECT_EQ(json["drawsToTest"], 1);
+  ASSERT_EQ(json["windows"].size(), 2u);
+  EXPECT_EQ(json["windows"][0]["title"], "Velmoria 'Pick 5' Lottery Analyzer");
+  EXPECT_EQ(json["windows"][1]["title"], "Regression Analyzer");
+  const auto& about = json["windows"][0]["items"][0]["items"][0];
+  EXPECT_EQ(about["id"], 12);
+  EXPECT_EQ(about["grayed"], true);
+  EXPECT_EQ(json["windows"][1]["items"][0]["text"], "Number to Test");
+  EXPECT_EQ(json["windows"][1]["items"][0]["items"][1]["text"], "   8    9  10  11  12  13  14");
+  EXPECT_EQ(json["clientOrigin"], (nlohmann::json{{"x", 1}, {"y", 39}}));
+  EXPECT_EQ(json["buttons"][0], (nlohmann::json{{"id", 1015},
+                                                {"caption", "Number DOWN"},
+                                                {"x", 7},
+                                                {"y", 395},
+                                                {"width", 208},
+                                                {"height", 40}}));
+  EXPECT_TRUE(json["dialog"].is_null());
+  EXPECT_EQ(json["randomSet"].size(), 5u);
+}
+
+TEST_F(RenderCommandsTest, InspectShowsAnOpenDialog) {
+  const auto json = nlohmann::json::parse(cli.run({"inspect", "--menu", "118"}).out);
+  EXPECT_EQ(json["dialog"]["caption"], "Random Number Generator Help");
+  EXPECT_EQ(json["dialog"]["texts"][0], "Generate a Set of 5 Random Numbers.");
+  EXPECT_EQ(json["buttons"][0]["caption"], "OK");
+}
+
+TEST_F(RenderCommandsTest, TheTimeOfDayFixesTheRandomSet) {
+  const auto first = nlohmann::json::parse(cli.run({"inspect", "--time", "08:15:00.07"}).out);
+  const auto again = nlohmann::json::parse(cli.run({"inspect", "--time", "08:15:00.07"}).out);
+  EXPECT_EQ(first["randomSet"], again["randomSet"]);
+}
+
+TEST_F(RenderCommandsTest, AnActionThatCannotApplyStopsWithCode2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"inspect", "--press", "9999"}, "--press 9999"},
+      {{"inspect", "--press", "1000", "--menu", "12"}, "--menu 12"},
+      {{"inspect", "--menu", "4242"}, "--menu 4242"},
+      {{"inspect", "--click", "700,10"}, "--click 700,10"},
+      {{"inspect", "--key", "Hyper"}, "--key Hyper"},
+      {{"inspect", "--time", "25:00:00.00"}, "--time 25:00:00.00"},
+      {{"render", "--press", "1000"}, "--out"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = cli.run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(RenderCommandsTest, FrequencyFormats) {
+  const CliRun csv = cli.run({"frequency", "--span", "52", "--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "span,number,count,minCount,maxCount,pixelsPerCount,labelEvery");
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 31);
+  const CliRun text = cli.run({"frequency"});
+  ASSERT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.out.substr(0, 15), "Past 208 Draws\n");
+  EXPECT_EQ(cli.run({"frequency", "--span", "100"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace cli_testing
