@@ -68,7 +68,7 @@ void SdlHost::SdlDeleter::operator()(SDL_Texture* texture) const {
 
 SdlHost::SdlHost() : scale_(windowScale()) {
   window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 ScreenWidth * scale_, ScreenHeight * scale_, SDL_WINDOW_HIDDEN));
+                                 ScreenWidth * scale_, ScreenHeight * scale_, 0));
   if (!window_)
     fail("SDL_CreateWindow");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -114,18 +114,11 @@ std::optional<InputEvent> SdlHost::pollEvent() {
 void SdlHost::present(const gfx::Bitmap& screen, std::string_view title) {
   if (screen.width() != ScreenWidth || screen.height() != ScreenHeight)
     throw std::invalid_argument("SdlHost::present needs a 640 x 480 screen");
+  upload(texture_.get(), screen);
+  showTexture();
   if (title != title_) {
     title_ = title;
     SDL_SetWindowTitle(window_.get(), title_.c_str());
-  }
-  upload(texture_.get(), screen);
-  showTexture();
-  // The window stays hidden until there is something to show: a second instance, which ends
-  // before its first present, shows nothing at all.
-  if (!shown_) {
-    shown_ = true;
-    SDL_ShowWindow(window_.get());
-    showTexture();
   }
 }
 

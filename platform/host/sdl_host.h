@@ -63,7 +63,6 @@ class SdlHost : public Host {
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   std::string title_;
-  bool shown_ = false;
   InstanceLock lock_;
 };
 
