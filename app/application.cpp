@@ -4,11 +4,6 @@
 
 namespace app {
 
-namespace {
-// The single-instance lock of the application "VL".
-constexpr std::string_view InstanceLockName = "velmoria-pick5";
-}  // namespace
-
 Application::Application(host::Host& host, history::DrawHistory history, HistorySaver saveHistory)
     : host_(host), manager_(host), state_(std::move(history), std::move(saveHistory)) {
   // The desktop's close button ends the program from any window, as "Exit Program" would; an

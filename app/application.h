@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "platform/host/host.h"
 #include "platform/ui/window_manager.h"
 
 namespace app {
+
+// The single-instance lock of the application "VL".
+inline constexpr std::string_view InstanceLockName = "velmoria-pick5";
 
 // The application object "VL": one instance on the desktop, the main window, one message loop.
 class Application {

@@ -4,10 +4,15 @@
 
 #include "app/application.h"
 #include "history/history_file.h"
+#include "platform/host/instance_lock.h"
 #include "platform/host/sdl_host.h"
 
 int main() {
   try {
+    // A second instance ends before it opens a window or touches the history file; the
+    // application takes the lock for good once the host is up.
+    if (!host::InstanceLock().acquire(app::InstanceLockName))
+      return 0;
     const history::HistoryFile file(history::defaultHistoryFilePath());
     history::LoadedHistory loaded = file.load();
     if (!loaded.message.empty())

@@ -117,18 +117,18 @@ class DialogTest : public WindowTest {
 };
 
 TEST_F(DialogTest, PlacedInDialogUnitsRelativeToTheOwnersClientArea) {
-  ASSERT_EQ(gfx::Font::system().dialogBaseX(), 7);
+  ASSERT_EQ(gfx::Font::system().dialogBaseX(), 8);
   Dialog& shown = manager.create<Dialog>(main, dialogTemplate);
-  // x 79 -> 138, y 14 -> 28 from the client origin (1,39); client 164 x 145 -> 287 x 290, with
+  // x 79 -> 158, y 14 -> 28 from the client origin (1,39); client 164 x 145 -> 328 x 290, with
   // the 4-pixel modal frame and the 19-pixel caption around it.
-  EXPECT_EQ(shown.windowRect(), (gfx::Rect{139, 67, 139 + 295, 67 + 317}));
-  EXPECT_EQ(shown.clientOrigin(), (gfx::Point{143, 90}));
-  EXPECT_EQ(shown.clientSize(), (gfx::Size{287, 290}));
+  EXPECT_EQ(shown.windowRect(), (gfx::Rect{159, 67, 159 + 336, 67 + 317}));
+  EXPECT_EQ(shown.clientOrigin(), (gfx::Point{163, 90}));
+  EXPECT_EQ(shown.clientSize(), (gfx::Size{328, 290}));
   ASSERT_EQ(shown.children().size(), 1u);
   const Window& ok = *shown.children().front();
   EXPECT_EQ(ok.controlId(), 1);
   EXPECT_EQ(ok.title(), "OK");
-  EXPECT_EQ(ok.windowRect(), (gfx::Rect{143 + 108, 90 + 242, 143 + 178, 90 + 278}));
+  EXPECT_EQ(ok.windowRect(), (gfx::Rect{163 + 124, 90 + 242, 163 + 204, 90 + 278}));
   EXPECT_EQ(shown.texts(), (std::vector<std::string>{"Velmoria 'Pick 5' Lottery Analyzer",
                                                      "for MS-Windows 3.0 and Up"}));
   EXPECT_EQ(shown.parent(), &main);
@@ -146,13 +146,13 @@ TEST_F(DialogTest, PaintsItsItemsOnWhite) {
   Dialog& shown = manager.create<Dialog>(main, dialogTemplate);
   manager.processUntilIdle();
   const gfx::Point o = shown.clientOrigin();
-  // The black frame at (14,16) in pixels, the icon at (129,80), white around them.
-  EXPECT_EQ(at(o.x + 14, o.y + 100), gfx::colors::Black);
-  EXPECT_EQ(at(o.x + 14 + 257 - 1, o.y + 100), gfx::colors::Black);
-  EXPECT_EQ(at(o.x + 13, o.y + 100), gfx::colors::White);
-  EXPECT_EQ(at(o.x + 129, o.y + 80), gfx::colors::Red);
-  EXPECT_EQ(at(o.x + 129 + 31, o.y + 80 + 31), gfx::colors::Red);
-  EXPECT_EQ(at(o.x + 129 + 32, o.y + 80 + 31), gfx::colors::White);
+  // The black frame at (16,16) in pixels, 294 wide, the icon at (148,80), white around them.
+  EXPECT_EQ(at(o.x + 16, o.y + 100), gfx::colors::Black);
+  EXPECT_EQ(at(o.x + 16 + 294 - 1, o.y + 100), gfx::colors::Black);
+  EXPECT_EQ(at(o.x + 15, o.y + 100), gfx::colors::White);
+  EXPECT_EQ(at(o.x + 148, o.y + 80), gfx::colors::Red);
+  EXPECT_EQ(at(o.x + 148 + 31, o.y + 80 + 31), gfx::colors::Red);
+  EXPECT_EQ(at(o.x + 148 + 32, o.y + 80 + 31), gfx::colors::White);
   EXPECT_EQ(at(o.x + 2, o.y + 2), gfx::colors::White);
   EXPECT_EQ(host.lastTitle(), "About ");
 }
@@ -248,7 +248,7 @@ TEST_F(DialogTest, RunDialogReturnsTheEndingId) {
 
 TEST_F(WindowTest, TextIsWrappedToItsWidthAndClippedToItsRows) {
   test::RecordingWindow& main = makeWindow();
-  // 40 x 9 units: 70 x 18 pixels, room for one 16-pixel row and two rows of the next.
+  // 40 x 9 units: 80 x 18 pixels, room for one 16-pixel row and two rows of the next.
   const DialogTemplate wrapping{
       .caption = "Wrap",
       .cx = 100,
@@ -259,14 +259,14 @@ TEST_F(WindowTest, TextIsWrappedToItsWidthAndClippedToItsRows) {
   const gfx::Point o = shown.clientOrigin();
   int inkAbove = 0;
   for (int y = 0; y < 18; ++y)
-    for (int x = 0; x < 70; ++x)
+    for (int x = 0; x < 80; ++x)
       inkAbove += at(o.x + x, o.y + y) == gfx::colors::Black ? 1 : 0;
   EXPECT_GT(inkAbove, 20);
   for (int y = 18; y < 60; ++y)
-    for (int x = 0; x < 175; ++x)
+    for (int x = 0; x < 200; ++x)
       ASSERT_EQ(at(o.x + x, o.y + y), gfx::colors::White) << x << "," << y;
   for (int y = 0; y < 18; ++y)
-    for (int x = 70; x < 175; ++x)
+    for (int x = 80; x < 200; ++x)
       ASSERT_EQ(at(o.x + x, o.y + y), gfx::colors::White) << x << "," << y;
 }
 

@@ -1,0 +1,24 @@
+// The main window's first paint: frame, erase, picture and the eleven buttons, then the present.
+#include <benchmark/benchmark.h>
+
+#include "app/headless_session.h"
+#include "history/shipped_history.h"
+
+namespace {
+
+void BM_MainWindowFirstPaint(benchmark::State& state) {
+  app::HeadlessSession session{history::shippedHistory()};
+  session.run({app::Action::then([&] {
+    ui::Window& main = *session.application().mainWindow();
+    for (auto _ : state) {
+      main.invalidateFrame();
+      main.invalidateAll(true);
+      for (ui::Window* button : main.children())
+        button->invalidateAll(true);
+      session.manager().processUntilIdle();
+    }
+  })});
+}
+BENCHMARK(BM_MainWindowFirstPaint);
+
+}  // namespace
