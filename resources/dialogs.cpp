@@ -15,25 +15,13 @@ namespace {
 
 using Kind = ui::DialogItem::Kind;
 
-ui::DialogItem control(Kind kind, int id, std::string label, int x, int y, int cx, int cy) {
-  ui::DialogItem item;
-  item.kind = kind;
-  item.id = id;
-  item.text = std::move(label);
-  item.x = x;
-  item.y = y;
-  item.cx = cx;
-  item.cy = cy;
-  return item;
-}
-
 ui::DialogItem text(int x, int y, int cx, int cy, std::string line) {
-  return control(Kind::LeftText, -1, std::move(line), x, y, cx, cy);
+  return {Kind::LeftText, -1, std::move(line), x, y, cx, cy};
 }
 
 // Every dialog closes with its "OK" button, command 1.
 ui::DialogItem okButton(int x, int y) {
-  return control(Kind::PushButton, 1, "OK", x, y, 40, 18);
+  return {Kind::PushButton, 1, "OK", x, y, 40, 18};
 }
 
 ui::DialogTemplate dialog(std::string caption, int x, int y, int cx, int cy,
@@ -51,19 +39,18 @@ ui::DialogTemplate dialog(std::string caption, int x, int y, int cx, int cy,
 }
 
 ui::DialogItem iconVL(int x, int y) {
-  ui::DialogItem item = control(Kind::Icon, -1, "VL", x, y, 16, 16);
-  item.icon = &icon();
-  return item;
+  return {Kind::Icon, -1, "VL", x, y, 16, 16, &icon()};
 }
 
 ui::DialogTemplate about() {
   return dialog(
       "About ", 79, 14, 164, 145,
       {
-          control(Kind::BlackFrame, -1, "", 8, 8, 147, 106),
-          control(Kind::CenteredText, 102, "Velmoria 'Pick 5' Lottery Analyzer", 12, 15, 139, 9),
+          ui::DialogItem(Kind::BlackFrame, -1, "", 8, 8, 147, 106),
+          ui::DialogItem(Kind::CenteredText, 102, "Velmoria 'Pick 5' Lottery Analyzer", 12, 15, 139,
+                         9),
           iconVL(74, 40),
-          control(Kind::CenteredText, 103, "for MS-Windows 3.0 and Up", 32, 64, 100, 10),
+          ui::DialogItem(Kind::CenteredText, 103, "for MS-Windows 3.0 and Up", 32, 64, 100, 10),
           okButton(62, 121),
       });
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
@@ -13,6 +14,19 @@ namespace ui {
 // the dialog's client area.
 struct DialogItem {
   enum class Kind { LeftText, CenteredText, Icon, BlackFrame, PushButton, DefaultPushButton };
+
+  DialogItem() = default;
+  DialogItem(Kind itemKind, int itemId, std::string itemText, int itemX, int itemY, int width,
+             int height, const gfx::Bitmap* itemIcon = nullptr)
+      : kind(itemKind),
+        id(itemId),
+        text(std::move(itemText)),
+        x(itemX),
+        y(itemY),
+        cx(width),
+        cy(height),
+        icon(itemIcon) {}
+
   Kind kind = Kind::LeftText;
   int id = -1;
   std::string text;

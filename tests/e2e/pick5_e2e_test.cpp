@@ -10,6 +10,7 @@
 
 #include "platform/gfx/png_writer.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/eventually.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/xvfb_session.h"
 
@@ -19,17 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* MainTitle = "Velmoria 'Pick 5' Lottery Analyzer";
-
-template <typename Check>
-bool eventually(Check check, std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!check()) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
 
 class Pick5EndToEndTest : public ::testing::Test {
  protected:

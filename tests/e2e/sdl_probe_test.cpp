@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/eventually.h"
 #include "tests/e2e/probe_pattern.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/xvfb_session.h"
@@ -27,18 +28,6 @@ std::string readFile(const std::filesystem::path& path) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-// Polls `check` until it holds or `timeout` passes: the X server and the probe run on their own.
-template <typename Check>
-bool eventually(Check check, std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!check()) {
-    if (std::chrono::steady_clock::now() >= deadline)
-      return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
 }
 
 class SdlProbeTest : public ::testing::Test {

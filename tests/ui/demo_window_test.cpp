@@ -40,17 +40,7 @@ DialogTemplate demoDialog() {
   t.cx = 164;
   t.cy = 145;
   const auto add = [&t](DialogItem::Kind kind, int x, int y, int cx, int cy, std::string text,
-                        int id) {
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = std::move(text);
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    t.items.push_back(std::move(item));
-  };
+                        int id) { t.items.emplace_back(kind, id, std::move(text), x, y, cx, cy); };
   add(DialogItem::Kind::BlackFrame, 8, 8, 147, 106, "", -1);
   add(DialogItem::Kind::CenteredText, 12, 15, 139, 9, "Velmoria 'Pick 5' Lottery Analyzer", 102);
   add(DialogItem::Kind::CenteredText, 32, 64, 100, 10, "for MS-Windows 3.0 and Up", 103);

@@ -16,15 +16,7 @@ using host::Key;
 using test::WindowTest;
 
 DialogItem item(Kind kind, int x, int y, int cx, int cy, std::string text = "", int id = -1) {
-  DialogItem result;
-  result.kind = kind;
-  result.id = id;
-  result.text = std::move(text);
-  result.x = x;
-  result.y = y;
-  result.cx = cx;
-  result.cy = cy;
-  return result;
+  return {kind, id, std::move(text), x, y, cx, cy};
 }
 
 DialogItem iconItem(const gfx::Bitmap* icon) {
