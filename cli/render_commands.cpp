@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <memory>
-#include <regex>
 
 #include "app/headless_session.h"
 #include "cli/cli_error.h"
@@ -32,20 +31,39 @@ void addActionOptions(CLI::App& command, RenderArguments& args) {
   command.add_option("--time", args.time, "fix the time of day, HH:MM:SS.CC");
 }
 
+// Reads `count` decimal digits of text at `at` into value; false when they are not all digits.
+bool readDigits(const std::string& text, std::size_t at, std::size_t count, int& value) {
+  if (count == 0 || at + count > text.size())
+    return false;
+  value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9')
+      return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
 host::TimeOfDay parseTime(const std::string& text) {
-  static const std::regex pattern(R"(([01]\d|2[0-3]):([0-5]\d):([0-5]\d)\.(\d\d))");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern))
+  host::TimeOfDay t;
+  const bool ok = text.size() == 11 && text[2] == ':' && text[5] == ':' && text[8] == '.' &&
+                  readDigits(text, 0, 2, t.hours) && readDigits(text, 3, 2, t.minutes) &&
+                  readDigits(text, 6, 2, t.seconds) && readDigits(text, 9, 2, t.hundredths) &&
+                  t.hours < 24 && t.minutes < 60 && t.seconds < 60;
+  if (!ok)
     throw CliError("--time " + text + ": expected HH:MM:SS.CC");
-  return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+  return t;
 }
 
 gfx::Point parsePoint(const std::string& text) {
-  static const std::regex pattern(R"((\d{1,4}),(\d{1,4}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern))
+  const std::size_t comma = text.find(',');
+  gfx::Point p;
+  const bool ok = comma != std::string::npos && comma <= 4 && text.size() - comma - 1 <= 4 &&
+                  readDigits(text, 0, comma, p.x) &&
+                  readDigits(text, comma + 1, text.size() - comma - 1, p.y);
+  if (!ok)
     throw CliError("--click " + text + ": expected X,Y");
-  return {std::stoi(m[1]), std::stoi(m[2])};
+  return p;
 }
 
 // The actions in the order they were given on the command line.

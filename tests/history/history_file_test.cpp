@@ -141,7 +141,7 @@ std::vector<std::uint8_t> shippedWith(std::size_t offset, std::uint8_t value) {
 
 std::vector<std::uint8_t> shippedTruncatedBy(std::size_t bytes) {
   auto block = shippedHistory().block();
-  block.resize(block.size() - bytes);
+  block.erase(block.end() - static_cast<std::ptrdiff_t>(bytes), block.end());
   return block;
 }
 
