@@ -3,13 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
 #include "history/shipped_history.h"
 #include "temporary_folder.h"
 
 namespace history {
 namespace {
+
+// "history.bin.damaged-YYYYMMDD-HHMMSS"
+bool isDamagedName(const std::string& name) {
+  const std::string prefix = "history.bin.damaged-";
+  if (name.size() != prefix.size() + 15 || !name.starts_with(prefix) ||
+      name[prefix.size() + 8] != '-')
+    return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (i != prefix.size() + 8 && (name[i] < '0' || name[i] > '9'))
+      return false;
+  return true;
+}
 
 using testing_support::fileBytes;
 using testing_support::TemporaryFolder;
@@ -123,8 +134,7 @@ TEST_P(DamagedHistoryFile, IsKeptAsideAndTheShippedHistoryUsed) {
   EXPECT_EQ(loaded.history, shippedHistory());
   const auto names = folder.names("velmoria-pick5");
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(history\.bin\.damaged-\d{8}-\d{6})")))
-      << names[0];
+  EXPECT_TRUE(isDamagedName(names[0])) << names[0];
   const auto aside = path.parent_path() / names[0];
   EXPECT_EQ(fileBytes(aside), GetParam().bytes);
   EXPECT_NE(loaded.message.find(path.string() + " is damaged"), std::string::npos)
