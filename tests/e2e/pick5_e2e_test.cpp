@@ -10,6 +10,7 @@
 
 #include "platform/gfx/png_writer.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/desktop_test.h"
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/xvfb_session.h"
@@ -21,31 +22,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* MainTitle = "Velmoria 'Pick 5' Lottery Analyzer";
 
-class Pick5EndToEndTest : public ::testing::Test {
+class Pick5EndToEndTest : public DesktopTest {
  protected:
   void SetUp() override {
-    if (!XvfbSession::toolsAvailable())
-      GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
-    xvfb_ = std::make_unique<XvfbSession>();
-    if (!xvfb_->ok())
-      GTEST_SKIP() << "no Xvfb display could start";
-    std::string folder = (std::filesystem::temp_directory_path() / "pick5-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    folder_ = folder;
-    environment_ = xvfb_->environment();
-    environment_["PICK5_SCALE"] = "1";
-    environment_["SDL_VIDEODRIVER"] = "x11";
-    environment_["XDG_RUNTIME_DIR"] = folder_.string();
+    DesktopTest::SetUp();
     environment_["XDG_DATA_HOME"] = (folder_ / "data").string();
-    // SDL's X11 and GL libraries keep allocations to the end, beyond the leak checker's reach.
-    environment_["LSAN_OPTIONS"] = "detect_leaks=0";
   }
-  void TearDown() override {
-    pick5_.reset();
-    xvfb_.reset();
-    if (!folder_.empty())
-      std::filesystem::remove_all(folder_);
-  }
+  void stopPrograms() override { pick5_.reset(); }
 
   std::unique_ptr<ChildProcess> start() {
     ChildProcess::Options options;
@@ -90,9 +73,6 @@ class Pick5EndToEndTest : public ::testing::Test {
     })) << "the window does not show what pick5-cli renders";
   }
 
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::filesystem::path folder_;
-  Environment environment_;
   std::unique_ptr<ChildProcess> pick5_;
   std::string window_;
 };

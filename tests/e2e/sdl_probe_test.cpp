@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/desktop_test.h"
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/probe_pattern.h"
 #include "tests/e2e/screen_grab.h"
@@ -30,35 +31,13 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-class SdlProbeTest : public ::testing::Test {
+class SdlProbeTest : public DesktopTest {
  protected:
-  void SetUp() override {
-    if (!XvfbSession::toolsAvailable())
-      GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed";
-    xvfb_ = std::make_unique<XvfbSession>();
-    if (!xvfb_->ok())
-      GTEST_SKIP() << "no Xvfb display could start";
-
-    std::string folder = (std::filesystem::temp_directory_path() / "pick5-probe-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    folder_ = folder;
-  }
-  void TearDown() override {
-    probe_.reset();
-    xvfb_.reset();
-    if (!folder_.empty())
-      std::filesystem::remove_all(folder_);
-  }
+  void stopPrograms() override { probe_.reset(); }
 
   void startProbe() {
     ChildProcess::Options options;
-    options.environment = xvfb_->environment();
-    options.environment["PICK5_SCALE"] = "1";
-    options.environment["SDL_VIDEODRIVER"] = "x11";
-    options.environment["XDG_RUNTIME_DIR"] = folder_.string();
-    // Under the leak checker: the X11, D-Bus and GL libraries that SDL loads keep allocations
-    // to the end, in modules unloaded before the check can name them.
-    options.environment["LSAN_OPTIONS"] = "detect_leaks=0";
+    options.environment = environment_;
     const std::string eventsPath = (folder_ / "events.txt").string();
     options.stdoutFd = ::open(eventsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(options.stdoutFd, 0);
@@ -68,8 +47,6 @@ class SdlProbeTest : public ::testing::Test {
 
   std::string events() const { return readFile(folder_ / "events.txt"); }
 
-  std::unique_ptr<XvfbSession> xvfb_;
-  std::filesystem::path folder_;
   std::unique_ptr<ChildProcess> probe_;
 };
 
