@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/drawing_primitives.h"
 #include "resources/resources.h"
 
 namespace app {
