@@ -1,5 +1,6 @@
-// The Frequency Analyzer: its computation and its whole paint for each span, beside one plain
-// fill of the client area, so that the cost of a paint reads as a multiple of a fill.
+// The Frequency Analyzer: its computation and its whole paint for each span. The same run holds
+// BM_FillClientArea, one plain fill of the client area, so that the cost of a paint reads as a
+// multiple of a fill.
 #include <benchmark/benchmark.h>
 
 #include "app/headless_session.h"
@@ -18,16 +19,6 @@ void BM_FrequencyFigures(benchmark::State& state) {
     benchmark::DoNotOptimize(views::computeFrequencyFigures(history, span));
 }
 BENCHMARK(BM_FrequencyFigures)->DenseRange(1, 5);
-
-void BM_FrequencyClientFill(benchmark::State& state) {
-  gfx::Bitmap screen(640, 480);
-  gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-  for (auto _ : state) {
-    dc.fillRect({0, 0, 638, 440}, gfx::colors::LightGray);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_FrequencyClientFill);
 
 void BM_FrequencyPaint(benchmark::State& state) {
   app::HeadlessSession session{history::shippedHistory()};
