@@ -32,6 +32,27 @@ unsigned inkColumns(const Glyph& glyph) {
   return glyph.width >= 16 ? 0xFFFFu : (1u << glyph.width) - 1u;
 }
 
+// Writes one opaque glyph cell `Width` pixels wide; a fixed width lets the compiler turn each row
+// into a few vector selects.
+template <int Width>
+void writeCell(std::uint32_t* rowStart, std::ptrdiff_t stride, const Glyph& glyph,
+               std::uint32_t ink, std::uint32_t background) {
+  for (const std::uint16_t bits : glyph.rows) {
+    for (int column = 0; column < Width; ++column)
+      rowStart[column] = (bits >> column) & 1u ? ink : background;
+    rowStart += stride;
+  }
+}
+
+using CellWriter = void (*)(std::uint32_t*, std::ptrdiff_t, const Glyph&, std::uint32_t,
+                            std::uint32_t);
+
+// Indexed by glyph width, 0..16.
+constexpr auto cellWriters = []<int... Widths>(std::integer_sequence<int, Widths...>) {
+  return std::array<CellWriter, sizeof...(Widths)>{&writeCell<Widths>...};
+}
+(std::make_integer_sequence<int, 17>{});
+
 }  // namespace
 
 DeviceContext::DeviceContext(Bitmap& target, Point origin)
@@ -155,8 +176,8 @@ void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool u
     // A row drawn rightwards (the grids and guide lines) is copied from the cycle's pixels,
     // laid out twice so that a copy can start at any phase.
     std::array<std::uint32_t, 2 * kPatternCycle> cycle;
-    for (std::size_t i = 0; i < cycle.size(); ++i)
-      cycle[i] = (pattern >> (i % kPatternCycle)) & 1u ? ink : gap;
+    for (std::size_t i = 0; i < kPatternCycle; ++i)
+      cycle[i] = cycle[i + kPatternCycle] = (pattern >> i) & 1u ? ink : gap;
     std::uint32_t* out = pixels + from.y * stride + from.x;
     for (int left = to.x - from.x; left > 0; left -= kPatternCycle, out += kPatternCycle)
       std::copy_n(cycle.begin() + phase, std::min(left, kPatternCycle), out);
@@ -264,11 +285,16 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
   const Rect box{at.x, at.y, at.x + width, at.y + font.height()};
   if (box.intersect(clipBounds_).empty())
     return;
-  if (backgroundMode_ == BackgroundMode::Opaque)
-    fillDeviceRect(box, backgroundColor_.pixel());
   const std::uint32_t ink = textColor_.pixel();
-  // Wholly inside one clip rectangle, the ink needs no tests.
+  const bool opaque = backgroundMode_ == BackgroundMode::Opaque;
+  // Wholly inside one clip rectangle, the cells need no tests.
   const bool unclipped = withinOneClipRect(box);
+  if (opaque && unclipped) {
+    textOutOpaqueCells(at, text, ink);
+    return;
+  }
+  if (opaque)
+    fillDeviceRect(box, backgroundColor_.pixel());
   std::uint32_t* const pixels = target_.row(0);
   const std::ptrdiff_t stride = target_.width();
   int cellX = at.x;
@@ -287,6 +313,22 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
           plot(x, y, ink);
       }
     }
+    cellX += glyph.width;
+  }
+}
+
+// Opaque text wholly inside the clip: every pixel of a cell row is written once, ink or
+// background chosen by its bit.
+void DeviceContext::textOutOpaqueCells(Point at, std::string_view text, std::uint32_t ink) {
+  const std::uint32_t background = backgroundColor_.pixel();
+  const Font& font = Font::system();
+  std::uint32_t* const pixels = target_.row(0);
+  const std::ptrdiff_t stride = target_.width();
+  int cellX = at.x;
+  for (char c : text) {
+    const Glyph& glyph = font.glyph(c);
+    cellWriters[static_cast<std::size_t>(glyph.width)](pixels + at.y * stride + cellX, stride,
+                                                       glyph, ink, background);
     cellX += glyph.width;
   }
 }

@@ -87,6 +87,7 @@ class DeviceContext {
   // line's pixels all fall inside one clip rectangle, so that they need no tests.
   void drawSegment(Point from, Point to, int& phase);
   void drawPatternedSegment(Point from, Point to, int phase, bool unclipped);
+  void textOutOpaqueCells(Point at, std::string_view text, std::uint32_t ink);
   void drawSolidSegment(Point from, Point to, bool unclipped);
   // Whether one clip rectangle wholly holds r.
   bool withinOneClipRect(const Rect& r) const;

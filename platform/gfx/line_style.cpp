@@ -35,8 +35,9 @@ bool isPatterned(PenStyle style) {
   return !runsOf(style).empty();
 }
 
-std::uint32_t patternBits(PenStyle style) {
-  const std::span<const int> runs = runsOf(style);
+namespace {
+
+constexpr std::uint32_t bitsOfRuns(std::span<const int> runs) {
   if (runs.empty())
     return (1u << kPatternCycle) - 1u;
   std::uint32_t bits = 0;
@@ -47,6 +48,17 @@ std::uint32_t patternBits(PenStyle style) {
         bits |= 1u << at;
   }
   return bits;
+}
+
+// Indexed by PenStyle; worked out once, at compile time.
+constexpr std::uint32_t kPatterns[] = {bitsOfRuns({}),          bitsOfRuns(kDash),
+                                       bitsOfRuns(kDot),        bitsOfRuns(kDashDot),
+                                       bitsOfRuns(kDashDotDot), bitsOfRuns({})};
+
+}  // namespace
+
+std::uint32_t patternBits(PenStyle style) {
+  return kPatterns[static_cast<std::size_t>(style)];
 }
 
 }  // namespace gfx
