@@ -46,7 +46,7 @@ void BM_MenuOverlayNumberToTest(benchmark::State& state) {
     gfx::Bitmap frame = screen;
     ui::popup::draw(frame, items, box, 2);
     ui::popup::draw(frame, sub, subBox, 2);
-    benchmark::DoNotOptimize(frame.pixels().data());
+    benchmark::DoNotOptimize(frame.row(0));
   }
 }
 BENCHMARK(BM_MenuOverlayNumberToTest);

@@ -32,6 +32,31 @@ unsigned inkColumns(const Glyph& glyph) {
   return glyph.width >= 16 ? 0xFFFFu : (1u << glyph.width) - 1u;
 }
 
+// `rows` rows of `width` pixels down from `at`: the body of a wide vertical line. The common
+// widths get a loop of fixed length, so each row is a few plain stores.
+template <int Width>
+void fillColumnOf(std::uint32_t* at, std::ptrdiff_t stride, int rows, std::uint32_t ink) {
+  for (; rows > 0; --rows, at += stride)
+    for (int x = 0; x < Width; ++x)
+      at[x] = ink;
+}
+
+void fillColumn(std::uint32_t* at, std::ptrdiff_t stride, int rows, int width, std::uint32_t ink) {
+  switch (width) {
+    case 2:
+      return fillColumnOf<2>(at, stride, rows, ink);
+    case 3:
+      return fillColumnOf<3>(at, stride, rows, ink);
+    case 4:
+      return fillColumnOf<4>(at, stride, rows, ink);
+    case 5:
+      return fillColumnOf<5>(at, stride, rows, ink);
+    default:
+      for (; rows > 0; --rows, at += stride)
+        std::fill(at, at + width, ink);
+  }
+}
+
 // Writes one opaque glyph cell `Width` pixels wide; a fixed width lets the compiler turn each row
 // into a few vector selects.
 template <int Width>
@@ -170,7 +195,7 @@ void DeviceContext::drawPatternedSegment(Point from, Point to, int phase, bool u
   const bool opaque = backgroundMode_ == BackgroundMode::Opaque;
   const std::uint32_t pattern = patternBits(pen_.style);
   std::uint32_t* const pixels = target_.row(0);
-  const std::ptrdiff_t stride = target_.width();
+  const std::ptrdiff_t stride = target_.stride();
 
   if (unclipped && opaque && from.y == to.y && to.x > from.x) {
     // A row drawn rightwards (the grids and guide lines) is copied from the cycle's pixels,
@@ -224,14 +249,19 @@ void DeviceContext::drawSolidSegment(Point from, Point to, bool unclipped) {
     return;
   }
   std::uint32_t* const pixels = target_.row(0);
-  const std::ptrdiff_t stride = target_.width();
+  const std::ptrdiff_t stride = target_.stride();
   if (isThin(pen_)) {
     forEachLinePoint(from, to, [&](int x, int y) { pixels[y * stride + x] = ink; });
     return;
   }
-  paintTipAlongPath(tip, from, to, [&](int y, int left, int right) {
-    std::fill(pixels + y * stride + left, pixels + y * stride + right, ink);
-  });
+  paintTipAlongPath(
+      tip, from, to,
+      [&](int y, int left, int right) {
+        std::fill(pixels + y * stride + left, pixels + y * stride + right, ink);
+      },
+      [&](int top, int bottom, int left, int right) {
+        fillColumn(pixels + top * stride + left, stride, bottom - top, right - left, ink);
+      });
 }
 
 void DeviceContext::rectangle(int left, int top, int right, int bottom) {
@@ -296,7 +326,7 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
   if (opaque)
     fillDeviceRect(box, backgroundColor_.pixel());
   std::uint32_t* const pixels = target_.row(0);
-  const std::ptrdiff_t stride = target_.width();
+  const std::ptrdiff_t stride = target_.stride();
   int cellX = at.x;
   for (char c : text) {
     const Glyph& glyph = font.glyph(c);
@@ -323,7 +353,7 @@ void DeviceContext::textOutOpaqueCells(Point at, std::string_view text, std::uin
   const std::uint32_t background = backgroundColor_.pixel();
   const Font& font = Font::system();
   std::uint32_t* const pixels = target_.row(0);
-  const std::ptrdiff_t stride = target_.width();
+  const std::ptrdiff_t stride = target_.stride();
   int cellX = at.x;
   for (char c : text) {
     const Glyph& glyph = font.glyph(c);

@@ -33,9 +33,11 @@ const PenTip& penTipFor(int width, PenTip& scratch);
 
 // Paints what stamping `tip` at every point of the path from `from` up to `to` covers, as spans:
 // span(y, left, right) with right exclusive. Each straight run of the path is painted as the
-// union of its stamps, so no pixel is visited once per stamp.
-template <typename Span>
-void paintTipAlongPath(const PenTip& tip, Point from, Point to, Span&& span) {
+// union of its stamps, so no pixel is visited once per stamp. The body of a run down one column,
+// where every row has the same span, goes to block(top, bottom, left, right) (bottom and right
+// exclusive) in one call.
+template <typename Span, typename Block>
+void paintTipAlongPath(const PenTip& tip, Point from, Point to, Span&& span, Block&& block) {
   const int top = tip.rows.front().dy;
   const int bottom = tip.rows.back().dy;
   forEachLineRun(from, to, [&](Point first, Point last) {
@@ -67,10 +69,20 @@ void paintTipAlongPath(const PenTip& tip, Point from, Point to, Span&& span) {
     int y = low + top;
     for (; y < low + bottom && y <= high + bottom; ++y)
       capRow(y);
-    for (; y <= high + top; ++y)
-      span(y, wideLeft, wideRight);
+    if (y <= high + top) {
+      block(y, high + top + 1, wideLeft, wideRight);
+      y = high + top + 1;
+    }
     for (; y <= high + bottom; ++y)
       capRow(y);
+  });
+}
+
+template <typename Span>
+void paintTipAlongPath(const PenTip& tip, Point from, Point to, Span&& span) {
+  paintTipAlongPath(tip, from, to, span, [&](int top, int bottom, int left, int right) {
+    for (int y = top; y < bottom; ++y)
+      span(y, left, right);
   });
 }
 

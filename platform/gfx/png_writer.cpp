@@ -18,11 +18,12 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
   if (bitmap.width() <= 0 || bitmap.height() <= 0)
     return false;
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(bitmap.pixels().size() * 3);
-  for (std::uint32_t p : bitmap.pixels()) {
-    const Color c = Color::fromPixel(p);
-    rgb.insert(rgb.end(), {c.r, c.g, c.b});
-  }
+  rgb.reserve(static_cast<std::size_t>(bitmap.width()) * bitmap.height() * 3);
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const Color c = bitmap.at(x, y);
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(bitmap.width());

@@ -134,10 +134,10 @@ TimeOfDay SdlHost::timeOfDay() {
 
 void SdlHost::setIcon(const gfx::Bitmap& icon) {
   // SDL copies the pixels when it takes the icon, so the surface may borrow the bitmap's.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(
-      const_cast<std::uint32_t*>(icon.pixels().data()), icon.width(), icon.height(), 32,
-      icon.width() * static_cast<int>(sizeof(std::uint32_t)), 0x00FF0000, 0x0000FF00, 0x000000FF,
-      0);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceFrom(const_cast<std::uint32_t*>(icon.row(0)), icon.width(), icon.height(),
+                               32, icon.stride() * static_cast<int>(sizeof(std::uint32_t)),
+                               0x00FF0000, 0x0000FF00, 0x000000FF, 0);
   if (surface == nullptr)
     return;
   SDL_SetWindowIcon(window_.get(), surface);

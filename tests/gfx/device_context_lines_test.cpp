@@ -14,8 +14,9 @@ using testing::rows;
 
 int countColor(const Bitmap& b, Color c) {
   int n = 0;
-  for (std::uint32_t p : b.pixels())
-    n += p == c.pixel() ? 1 : 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      n += b.at(x, y) == c ? 1 : 0;
   return n;
 }
 

@@ -34,8 +34,9 @@ class Text : public ::testing::Test {
 
   int countOf(Color c) const {
     int n = 0;
-    for (std::uint32_t p : bitmap.pixels())
-      n += p == c.pixel() ? 1 : 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+      for (int x = 0; x < bitmap.width(); ++x)
+        n += bitmap.at(x, y) == c ? 1 : 0;
     return n;
   }
 
