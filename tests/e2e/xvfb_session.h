@@ -7,7 +7,7 @@
 
 namespace e2e {
 
-// A private X server for one test: Xvfb on the first free display :90..:140, 800 x 600 x 24,
+// A private X server for one test: Xvfb on a free display of its own choosing, 800 x 600 x 24,
 // no TCP. Stopped on destruction. A test checks ok() and skips when no server could start.
 class XvfbSession {
  public:
