@@ -15,7 +15,8 @@ inline constexpr std::string_view InstanceLockName = "velmoria-pick5";
 // The application object "VL": one instance on the desktop, the main window, one message loop.
 class Application {
  public:
-  Application(host::Host& host, history::DrawHistory history, HistorySaver saveHistory);
+  Application(host::Host& host, const ViewCatalogue& views, history::DrawHistory history,
+              HistorySaver saveHistory);
 
   // Shows the main window; false (and nothing shown) when another instance runs.
   bool start();

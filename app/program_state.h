@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/random_set.h"
+#include "app/view_catalogue.h"
 #include "app/view_state.h"
 #include "history/draw_history.h"
 #include "history/selected_date_texts.h"
@@ -17,8 +18,12 @@ using HistorySaver = std::function<std::string(const history::DrawHistory&)>;
 
 // Everything the program's windows share, for the whole run. Windows hold it by reference.
 struct ProgramState {
-  ProgramState(history::DrawHistory startHistory, HistorySaver saver)
-      : history(std::move(startHistory)), saveHistory(std::move(saver)) {}
+  ProgramState(const ViewCatalogue& catalogue, history::DrawHistory startHistory,
+               HistorySaver saver)
+      : views(catalogue), history(std::move(startHistory)), saveHistory(std::move(saver)) {}
+
+  // The windows that open over the main window.
+  const ViewCatalogue& views;
 
   history::DrawHistory history;
   HistorySaver saveHistory;

@@ -1,16 +1,6 @@
 // The handlers that open and close windows, and the graying of menu items that goes with them.
 #include "app/main_window.h"
-#include "views/analysis/conjunction_analyzer_window.h"
-#include "views/analysis/frequency_analyzer_window.h"
-#include "views/analysis/overdue_chart_window.h"
-#include "views/analysis/patterns_window.h"
-#include "views/analysis/random_generator_window.h"
-#include "views/analysis/regression_analyzer_window.h"
-#include "views/analysis/skipping_habit_window.h"
-#include "views/dated/data_entry_window.h"
-#include "views/dated/date_selection_window.h"
-#include "views/dated/frequency_chart_window.h"
-#include "views/dated/trend_graph_window.h"
+#include "app/view_catalogue.h"
 
 namespace app {
 
@@ -37,41 +27,7 @@ void MainWindow::OpenView(int id) {
   if (state_.viewState != ViewState::Main)
     return;
   setMainItemsGrayed(*this, true);
-  ui::WindowManager& m = manager();
-  switch (id) {
-    case 1000:
-      m.create<views::FrequencyAnalyzerWindow>(*this);
-      break;
-    case 1001:
-      m.create<views::RegressionAnalyzerWindow>(*this);
-      break;
-    case 1002:
-      m.create<views::ConjunctionAnalyzerWindow>(*this);
-      break;
-    case 1003:
-      m.create<views::OverdueChartWindow>(*this);
-      break;
-    case 1004:
-      m.create<views::FrequencyChartDateWindow>(*this);
-      break;
-    case 1005:
-      m.create<views::PatternsWindow>(*this);
-      break;
-    case 1006:
-      m.create<views::DataEntryDateWindow>(*this);
-      break;
-    case 1007:
-      m.create<views::TrendGraphDateWindow>(*this);
-      break;
-    case 1008:
-      m.create<views::SkippingHabitWindow>(*this);
-      break;
-    case 1009:
-      m.create<views::RandomGeneratorWindow>(*this);
-      break;
-    default:
-      break;
-  }
+  state_.views.openView(id, *this);
 }
 
 void MainWindow::ExitProgram(int) {
@@ -88,25 +44,22 @@ void MainWindow::ExitView(int) {
 }
 
 void MainWindow::OpenResultWindow(int) {
-  ui::WindowManager& m = manager();
   switch (state_.viewState) {
     case ViewState::FrequencyChartDate:
       setMenuItemGrayed(1131, true);
       setNavigationGrayed(*this, true);
-      m.create<views::FrequencyChartWindow>(*this);
       break;
     case ViewState::DataEntryDate:
       setMenuItemGrayed(1151, true);
-      m.create<views::DataEntryWindow>(*this);
       break;
     case ViewState::TrendGraphDate:
       setMenuItemGrayed(1161, true);
       setNavigationGrayed(*this, true);
-      m.create<views::TrendGraphWindow>(*this);
       break;
     default:
-      break;
+      return;
   }
+  state_.views.openResultWindow(*this);
 }
 
 void MainWindow::ExitResultWindow(int) {

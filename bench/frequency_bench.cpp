@@ -3,7 +3,7 @@
 // multiple of a fill.
 #include <benchmark/benchmark.h>
 
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 #include "app/main_window.h"
 #include "history/shipped_history.h"
 #include "views/analysis/frequency_analyzer.h"
@@ -21,9 +21,9 @@ void BM_FrequencyFigures(benchmark::State& state) {
 BENCHMARK(BM_FrequencyFigures)->DenseRange(1, 5);
 
 void BM_FrequencyPaint(benchmark::State& state) {
-  app::HeadlessSession session{history::shippedHistory()};
+  program::HeadlessSession session{history::shippedHistory()};
   const int span = static_cast<int>(state.range(0));
-  session.run({app::Action::press(1000), app::Action::then([&] {
+  session.run({program::Action::press(1000), program::Action::then([&] {
                  auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
                  view->state().drawsToTest = static_cast<std::int16_t>(span);
                  gfx::Bitmap screen(640, 480);

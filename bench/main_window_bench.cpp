@@ -1,14 +1,14 @@
 // The main window's first paint: frame, erase, picture and the eleven buttons, then the present.
 #include <benchmark/benchmark.h>
 
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 #include "history/shipped_history.h"
 
 namespace {
 
 void BM_MainWindowFirstPaint(benchmark::State& state) {
-  app::HeadlessSession session{history::shippedHistory()};
-  session.run({app::Action::then([&] {
+  program::HeadlessSession session{history::shippedHistory()};
+  session.run({program::Action::then([&] {
     ui::Window& main = *session.application().mainWindow();
     for (auto _ : state) {
       main.invalidateFrame();

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 #include "cli/cli_error.h"
 #include "cli/program_inspection.h"
 #include "platform/gfx/png_writer.h"
@@ -67,19 +67,19 @@ gfx::Point parsePoint(const std::string& text) {
 }
 
 // The actions in the order they were given on the command line.
-std::vector<app::Action> actionsInOrder(const CLI::App& command, const RenderArguments& args) {
-  std::vector<app::Action> actions;
+std::vector<program::Action> actionsInOrder(const CLI::App& command, const RenderArguments& args) {
+  std::vector<program::Action> actions;
   std::size_t press = 0, menu = 0, click = 0, key = 0;
   for (const CLI::Option* option : command.parse_order()) {
     const std::string name = option->get_name();
     if (name == "--press")
-      actions.push_back(app::Action::press(args.presses.at(press++)));
+      actions.push_back(program::Action::press(args.presses.at(press++)));
     if (name == "--menu")
-      actions.push_back(app::Action::menu(args.menus.at(menu++)));
+      actions.push_back(program::Action::menu(args.menus.at(menu++)));
     if (name == "--click")
-      actions.push_back(app::Action::click(parsePoint(args.clicks.at(click++))));
+      actions.push_back(program::Action::click(parsePoint(args.clicks.at(click++))));
     if (name == "--key")
-      actions.push_back(app::Action::key(args.keys.at(key++)));
+      actions.push_back(program::Action::key(args.keys.at(key++)));
   }
   return actions;
 }
@@ -87,10 +87,10 @@ std::vector<app::Action> actionsInOrder(const CLI::App& command, const RenderArg
 // Runs the program through the actions and calls atEnd in the state they leave; atEnd returns an
 // error text, or empty.
 void runSession(const CliOptions& options, const CLI::App& command, const RenderArguments& args,
-                const std::function<std::string(app::HeadlessSession&)>& atEnd) {
+                const std::function<std::string(program::HeadlessSession&)>& atEnd) {
   const host::TimeOfDay time = args.time.empty() ? host::localTimeOfDayNow() : parseTime(args.time);
-  const std::vector<app::Action> actions = actionsInOrder(command, args);
-  app::HeadlessSession session(loadHistoryForCli(options), time);
+  const std::vector<program::Action> actions = actionsInOrder(command, args);
+  program::HeadlessSession session(loadHistoryForCli(options), time);
   std::string endError;
   const std::string error = session.run(actions, [&] { endError = atEnd(session); });
   if (!error.empty())
@@ -110,7 +110,7 @@ void registerRenderCommands(CLI::App& app, const CliOptions& options) {
   render->add_option("--out", args->out, "the PNG file to write")->required();
   render->add_flag("--client", args->client, "write only the active window's client area");
   render->callback([&options, render, args] {
-    runSession(options, *render, *args, [&](app::HeadlessSession& session) {
+    runSession(options, *render, *args, [&](program::HeadlessSession& session) {
       const gfx::Bitmap image = args->client ? session.activeClientArea() : session.screen();
       return gfx::writePng(image, args->out) ? std::string() : "cannot write " + args->out;
     });
@@ -120,7 +120,7 @@ void registerRenderCommands(CLI::App& app, const CliOptions& options) {
       "inspect", "Print the program's state as JSON after a series of actions in the program");
   addActionOptions(*inspect, *args);
   inspect->callback([&options, inspect, args] {
-    runSession(options, *inspect, *args, [](app::HeadlessSession& session) {
+    runSession(options, *inspect, *args, [](program::HeadlessSession& session) {
       std::cout << inspectProgram(session.application()).dump(2) << "\n";
       return std::string();
     });

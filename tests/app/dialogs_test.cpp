@@ -89,7 +89,7 @@ TEST_F(ProgramTest, AboutShowsTitleIconLineAndOk) {
 }
 
 TEST_F(ProgramTest, GrayedAboutCannotBeChosenWhileAViewIsOpen) {
-  app::HeadlessSession s{history::shippedHistory()};
+  program::HeadlessSession s{history::shippedHistory()};
   const std::string error =
       s.run({Action::press(1000), Action::then([&] {
                EXPECT_FALSE(s.manager().chooseMenuItem(*s.application().mainWindow(), 12));

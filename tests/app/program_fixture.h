@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 #include "history/draw_history.h"
 #include "history/shipped_history.h"
 #include "platform/ui/dialog.h"
 
 namespace app_test {
 
-using app::Action;
+using program::Action;
 using app::ViewState;
 
 // A fresh program over a headless host, on the shipped history.
 class ProgramTest : public ::testing::Test {
  protected:
-  app::HeadlessSession session{history::shippedHistory()};
+  program::HeadlessSession session{history::shippedHistory()};
 
   // Runs the actions and fails the test on an action that cannot apply.
   void run(const std::vector<Action>& actions, const std::function<void()>& atEnd = {}) {

@@ -47,7 +47,7 @@ TEST_F(SharedControlsTest, NumberButtonsWrapAround) {
   const Case cases[] = {{1, 1015, 30},  {2, 1015, 1},  {30, 1016, 1},
                         {29, 1016, 30}, {0, 1015, 30}, {31, 1016, 1}};
   for (const Case& c : cases) {
-    app::HeadlessSession s{history::shippedHistory()};
+    program::HeadlessSession s{history::shippedHistory()};
     s.run({Action::press(1001), Action::then([&] { s.state().testedNumber = c.start; }),
            Action::press(c.button)},
           [&] { EXPECT_EQ(s.state().testedNumber, c.expected) << c.start << " " << c.button; });
@@ -95,7 +95,7 @@ TEST_F(SharedControlsTest, SpanButtonsSetDrawsToTestAndRepaint) {
 
 TEST_F(SharedControlsTest, ViewsThatTestASpanStartOnTheLast208Draws) {
   for (int button : {1000, 1001, 1002, 1003, 1005, 1008}) {
-    app::HeadlessSession s{history::shippedHistory()};
+    program::HeadlessSession s{history::shippedHistory()};
     s.run({Action::then([&] { s.state().drawsToTest = 4; }), Action::press(button)},
           [&] { EXPECT_EQ(s.state().drawsToTest, 1) << button; });
   }

@@ -45,7 +45,7 @@ TEST_F(WindowSwitchingTest, StartsOnTheMainWindow) {
 TEST_F(WindowSwitchingTest, EveryMainButtonOpensItsViewAndExitReturns) {
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.title);
-    app::HeadlessSession s{history::shippedHistory()};
+    program::HeadlessSession s{history::shippedHistory()};
     const std::string error =
         s.run({Action::press(opening.button), Action::then([&] {
                  EXPECT_EQ(s.state().viewState, opening.view);

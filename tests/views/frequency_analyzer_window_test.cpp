@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 #include "app/view_painting.h"
 #include "tests/support/history_fixtures.h"
 #include "tests/support/pixel_probe.h"
@@ -8,13 +8,13 @@
 
 namespace {
 
-using app::Action;
+using program::Action;
 using test_support::textAt;
 namespace colors = gfx::colors;
 
 // The Frequency Analyzer's client area after pressing these buttons in it.
 gfx::Bitmap paintedView(const history::DrawHistory& history, std::vector<int> spanButtons = {}) {
-  app::HeadlessSession session{history};
+  program::HeadlessSession session{history};
   gfx::Bitmap client;
   std::vector<Action> actions{Action::press(1000)};
   for (int id : spanButtons)
@@ -116,7 +116,7 @@ TEST(FrequencyAnalyzerSpanTest, SpanCaptionFollowsTheSpanButtons) {
 }
 
 TEST(FrequencyAnalyzerSpanTest, EveryOpeningShowsTheLast208Draws) {
-  app::HeadlessSession session{history::shippedHistory()};
+  program::HeadlessSession session{history::shippedHistory()};
   gfx::Bitmap client;
   // A span chosen here and in the Skipping Habit Table does not carry over.
   EXPECT_EQ(session.run(

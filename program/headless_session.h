@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "platform/host/headless_host.h"
 
-namespace app {
+namespace program {
 
 // One step of a scripted session, applied to the active window when the program waits for input.
 struct Action {
@@ -37,8 +37,8 @@ class HeadlessSession {
   // An error naming the action that could not apply, or empty.
   std::string run(const std::vector<Action>& actions, const std::function<void()>& atEnd = {});
 
-  Application& application() { return application_; }
-  ProgramState& state() { return application_.state(); }
+  app::Application& application() { return application_; }
+  app::ProgramState& state() { return application_.state(); }
   ui::WindowManager& manager() { return application_.manager(); }
   host::HeadlessHost& host() { return host_; }
   // The screen as it is presented, pop-up menus included.
@@ -50,10 +50,10 @@ class HeadlessSession {
   std::string apply(const Action& action);
 
   host::HeadlessHost host_;
-  Application application_;
+  app::Application application_;
 };
 
 // Parses a key name of Action::key into the host's key; false for an unknown name.
 bool parseKeyName(const std::string& name, host::InputEvent& event);
 
-}  // namespace app
+}  // namespace program

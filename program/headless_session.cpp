@@ -1,10 +1,11 @@
-#include "app/headless_session.h"
+#include "program/headless_session.h"
 
 #include <map>
 
 #include "platform/ui/push_button.h"
+#include "views/view_catalogue.h"
 
-namespace app {
+namespace program {
 
 Action Action::press(int id) {
   return {Kind::Press, id, {}, {}, {}, "--press " + std::to_string(id)};
@@ -51,7 +52,7 @@ bool parseKeyName(const std::string& name, host::InputEvent& event) {
 }
 
 HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time)
-    : host_(time), application_(host_, std::move(history), {}) {}
+    : host_(time), application_(host_, views::viewCatalogue(), std::move(history), {}) {}
 
 std::string HeadlessSession::run(const std::vector<Action>& actions,
                                  const std::function<void()>& atEnd) {
@@ -140,4 +141,4 @@ gfx::Bitmap HeadlessSession::activeClientArea() {
   return frame.crop({origin.x, origin.y, origin.x + size.width, origin.y + size.height});
 }
 
-}  // namespace app
+}  // namespace program

@@ -6,6 +6,7 @@
 #include "history/history_file.h"
 #include "platform/host/instance_lock.h"
 #include "platform/host/sdl_host.h"
+#include "views/view_catalogue.h"
 
 int main() {
   try {
@@ -18,7 +19,7 @@ int main() {
     if (!loaded.message.empty())
       std::cerr << loaded.message << "\n";
     host::SdlHost host;
-    app::Application application(host, std::move(loaded.history),
+    app::Application application(host, views::viewCatalogue(), std::move(loaded.history),
                                  [file](const history::DrawHistory& history) -> std::string {
                                    try {
                                      file.save(history);
