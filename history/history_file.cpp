@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,12 +39,6 @@ class FileDescriptor {
       ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now, reporting the error that a deferred write may only show here.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
 
  private:
   int fd_;
@@ -146,6 +141,72 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// A save writes its new bytes to <file>.tmp-XXXXXX and holds an flock on that file until the
+// rename; a temporary file that nobody holds was left by a writer that died (a kill, a power
+// failure) and is removed by the next load or save.
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  return file.filename().string() + ".tmp-";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name still leads to the file open at fd (and not to another made since).
+bool stillNamed(int fd, const std::filesystem::path& name) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+// Best effort: a temporary file that cannot be removed is left for a later attempt, and never
+// fails the load or save that found it.
+void removeAbandonedTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = temporaryPrefix(file);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folderOf(file), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::filesystem::path candidate = it->path();
+    if (!candidate.filename().string().starts_with(prefix))
+      continue;
+    FileDescriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+      continue;
+    // A live writer holds the lock; the check of the name keeps a file that replaced this one.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && stillNamed(fd.get(), candidate))
+      ::unlink(candidate.c_str());
+  }
+}
+
+// Creates a new temporary file beside `file`, locked by this process; returns its descriptor.
+// The lock is taken after the file is made: a cleaner in another process that took it first has
+// removed the file, so a file whose name is gone is given up and another one made.
+int createLockedTemporary(const std::filesystem::path& file, std::string& name) {
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    name = (folderOf(file) / (temporaryPrefix(file) + "XXXXXX")).string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      const int error = errno;
+      throw std::runtime_error("cannot create a file beside " + file.string() + ": " +
+                               systemError(error));
+    }
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+      const int error = errno;
+      ::unlink(name.c_str());
+      ::close(fd);
+      throw std::runtime_error("cannot lock " + name + ": " + systemError(error));
+    }
+    if (stillNamed(fd, name))
+      return fd;
+    ::close(fd);
+  }
+  throw std::runtime_error("cannot keep a temporary file beside " + file.string());
+}
+
 }  // namespace
 
 std::filesystem::path historyFilePath(const char* xdgDataHome, const char* home) {
@@ -174,6 +235,7 @@ std::filesystem::path defaultHistoryFilePath() {
 }
 
 LoadedHistory HistoryFile::load() const {
+  removeAbandonedTemporaries(path_);
   FileContent content = readLimited(path_, blockSize(MaxDrawCount));
   if (content.state == FileContent::State::Missing)
     return {shippedHistory(), LoadedHistory::Source::Shipped, {}};
@@ -207,16 +269,12 @@ StagedSave HistoryFile::stage(const DrawHistory& history) const {
   if (error)
     throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
                              error.message());
-  std::string name = path_.string() + ".tmp-XXXXXX";
-  FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
-  if (fd.get() < 0) {
-    const int error = errno;
-    throw std::runtime_error("cannot create a file beside " + path_.string() + ": " +
-                             systemError(error));
-  }
-  StagedSave staged(name, path_);
-  writeAll(fd.get(), history.block(), name);
-  if (::fsync(fd.get()) != 0 || fd.close() != 0) {
+  removeAbandonedTemporaries(path_);
+  std::string name;
+  const int fd = createLockedTemporary(path_, name);
+  StagedSave staged(name, path_, fd);
+  writeAll(fd, history.block(), name);
+  if (::fsync(fd) != 0) {
     const int error = errno;
     throw std::runtime_error("cannot flush " + name + ": " + systemError(error));
   }
@@ -224,13 +282,21 @@ StagedSave HistoryFile::stage(const DrawHistory& history) const {
 }
 
 StagedSave::StagedSave(StagedSave&& other) noexcept
-    : temporary_(std::move(other.temporary_)), target_(std::move(other.target_)) {
+    : temporary_(std::move(other.temporary_)), target_(std::move(other.target_)), fd_(other.fd_) {
   other.temporary_.clear();
+  other.fd_ = -1;
 }
 
 StagedSave::~StagedSave() {
   if (!temporary_.empty())
     ::unlink(temporary_.c_str());
+  releaseTemporary();
+}
+
+void StagedSave::releaseTemporary() {
+  if (fd_ >= 0)
+    ::close(fd_);
+  fd_ = -1;
 }
 
 void StagedSave::commit() {
@@ -248,6 +314,7 @@ void StagedSave::commit() {
                              ": " + systemError(error));
   }
   temporary_.clear();
+  releaseTemporary();
   syncFolder(folderOf(target_));
 }
 

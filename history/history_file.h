@@ -36,13 +36,16 @@ class HistoryFile {
 
   // The history to use: the file's when it holds a sound block, else the shipped one. A file
   // that breaks the stored layout is renamed aside to <path>.damaged-YYYYMMDD-HHMMSS and never
-  // written again; the message names both paths.
+  // written again; the message names both paths. Temporary files of saves whose writer died are
+  // removed first (as by stage()).
   LoadedHistory load() const;
 
   // Replaces the file with this history: stage() then commit(). Throws std::runtime_error.
   void save(const DrawHistory& history) const;
   // The first half of a save: the new bytes written and flushed to a temporary file beside the
-  // file. Until the commit the old file stays as it was.
+  // file, <path>.tmp-XXXXXX, which this process holds an flock on until the commit, so that
+  // other processes can tell it from one left by a writer that died. Those are removed here.
+  // Until the commit the old file stays as it was.
   StagedSave stage(const DrawHistory& history) const;
 
  private:
@@ -65,11 +68,14 @@ class StagedSave {
 
  private:
   friend class HistoryFile;
-  StagedSave(std::filesystem::path temporary, std::filesystem::path target)
-      : temporary_(std::move(temporary)), target_(std::move(target)) {}
+  StagedSave(std::filesystem::path temporary, std::filesystem::path target, int fd)
+      : temporary_(std::move(temporary)), target_(std::move(target)), fd_(fd) {}
+  // Closes the temporary file, which gives up its lock.
+  void releaseTemporary();
 
   std::filesystem::path temporary_;
   std::filesystem::path target_;
+  int fd_;
 };
 
 // The start-up load from the default path, with its message (if any) written to `diagnostics`.

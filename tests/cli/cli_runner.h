@@ -40,6 +40,21 @@ class CliRunner {
   const std::filesystem::path& scratch() const { return scratch_.path(); }
 
   CliRun run(const std::vector<std::string>& args) const {
+    CliRun result;
+    const pid_t pid = start(args);
+    if (pid > 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    result.out = fileText(scratch() / "stdout");
+    result.err = fileText(scratch() / "stderr");
+    return result;
+  }
+
+  // Starts the tool and returns its process id (-1 when it could not start) without waiting;
+  // the caller reaps it. Its output goes to the files "stdout" and "stderr" in scratch().
+  pid_t start(const std::vector<std::string>& args) const {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;
@@ -70,16 +85,10 @@ class CliRunner {
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     pid_t pid = 0;
-    CliRun result;
-    if (posix_spawn(&pid, PICK5_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const bool started =
+        posix_spawn(&pid, PICK5_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    result.out = fileText(outPath);
-    result.err = fileText(errPath);
-    return result;
+    return started ? pid : -1;
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "history/shipped_history.h"
@@ -111,9 +112,36 @@ TEST_F(HistoryFileTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
       },
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(fileBytes(path), shippedHistory().block());
+  EXPECT_EQ(folder.names("velmoria-pick5").size(), 2u);  // the file and the dead writer's
   const LoadedHistory loaded = file.load();
   EXPECT_EQ(loaded.source, LoadedHistory::Source::File);
   EXPECT_EQ(loaded.history, shippedHistory());
+  // The next start removes the temporary file that no writer holds any more.
+  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+}
+
+TEST_F(HistoryFileTest, TemporaryFilesOfDeadWritersGoAtTheNextSaveThoseOfLiveOnesStay) {
+  file.save(shippedHistory());
+  const std::filesystem::path data = folder.path() / "velmoria-pick5";
+  // Left by writers that died: nobody holds them.
+  writeFile(data / "history.bin.tmp-dead01", added.block());
+  writeFile(data / "history.bin.tmp-dead02", {1, 2, 3});
+  // Not temporary files of this history file: never touched.
+  writeFile(data / "other.bin.tmp-abcdef", {1});
+  writeFile(data / "history.bin.damaged-20260101-000000", {1});
+  std::filesystem::create_symlink(path, data / "history.bin.tmp-link00");
+
+  StagedSave live = file.stage(added);  // a writer in the middle of its save
+  const std::string liveName = live.temporaryPath().filename().string();
+  file.save(added);
+  EXPECT_EQ(file.load().history, added);
+  std::vector<std::string> kept{"history.bin", "history.bin.damaged-20260101-000000",
+                                "history.bin.tmp-link00", liveName, "other.bin.tmp-abcdef"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.names("velmoria-pick5"), kept);
+  EXPECT_EQ(fileBytes(live.temporaryPath()), added.block());
+  live.commit();
+  EXPECT_EQ(file.load().history, added);
 }
 
 struct DamagedFile {
