@@ -114,32 +114,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
   throw std::runtime_error("cannot find a free name to move " + file.string() + " aside");
 }
 
-void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (put < 0 && errno == EINTR)
-      continue;
-    if (put < 0) {
-      const int error = errno;
-      throw std::runtime_error("cannot write " + path.string() + ": " + systemError(error));
-    }
-    written += static_cast<std::size_t>(put);
-  }
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-    const int error = errno;
-    throw std::runtime_error("cannot flush the folder " + folder.string() + ": " +
-                             systemError(error));
-  }
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& file) {
-  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
+std::filesystem::path folderOf(const std::filesystem::path& file);
 
 // A save writes its new bytes to <file>.tmp-XXXXXX and holds an flock on that file until the
 // rename; a temporary file that nobody holds was left by a writer that died (a kill, a power
@@ -205,6 +180,33 @@ int createLockedTemporary(const std::filesystem::path& file, std::string& name) 
     ::close(fd);
   }
   throw std::runtime_error("cannot keep a temporary file beside " + file.string());
+}
+
+void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (put < 0 && errno == EINTR)
+      continue;
+    if (put < 0) {
+      const int error = errno;
+      throw std::runtime_error("cannot write " + path.string() + ": " + systemError(error));
+    }
+    written += static_cast<std::size_t>(put);
+  }
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+    const int error = errno;
+    throw std::runtime_error("cannot flush the folder " + folder.string() + ": " +
+                             systemError(error));
+  }
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
