@@ -3,11 +3,11 @@
 #include <iostream>
 #include <memory>
 
-#include "program/headless_session.h"
 #include "cli/cli_error.h"
 #include "cli/program_inspection.h"
 #include "platform/gfx/png_writer.h"
 #include "platform/host/local_time.h"
+#include "program/headless_session.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ struct RenderArguments {
   std::vector<int> presses;
   std::vector<int> menus;
   std::vector<std::string> clicks;
+  std::vector<std::string> screenClicks;
   std::vector<std::string> keys;
   std::string time;
   std::string out;
@@ -25,6 +26,8 @@ void addActionOptions(CLI::App& command, RenderArguments& args) {
   command.add_option("--press", args.presses, "press a button of the active window (control id)");
   command.add_option("--menu", args.menus, "choose an item of the active window's menu (id)");
   command.add_option("--click", args.clicks, "left click at client coordinates X,Y");
+  command.add_option("--screen-click", args.screenClicks,
+                     "left click at screen coordinates X,Y (a frame, a menu bar, beside a dialog)");
   command.add_option("--key", args.keys,
                      "press a key: Enter, Esc, Space, Tab, Shift+Tab, Left, Right, Up, Down, Alt, "
                      "F10, Backspace or one character");
@@ -55,21 +58,21 @@ host::TimeOfDay parseTime(const std::string& text) {
   return t;
 }
 
-gfx::Point parsePoint(const std::string& text) {
+gfx::Point parsePoint(const std::string& option, const std::string& text) {
   const std::size_t comma = text.find(',');
   gfx::Point p;
   const bool ok = comma != std::string::npos && comma <= 4 && text.size() - comma - 1 <= 4 &&
                   readDigits(text, 0, comma, p.x) &&
                   readDigits(text, comma + 1, text.size() - comma - 1, p.y);
   if (!ok)
-    throw CliError("--click " + text + ": expected X,Y");
+    throw CliError(option + " " + text + ": expected X,Y");
   return p;
 }
 
 // The actions in the order they were given on the command line.
 std::vector<program::Action> actionsInOrder(const CLI::App& command, const RenderArguments& args) {
   std::vector<program::Action> actions;
-  std::size_t press = 0, menu = 0, click = 0, key = 0;
+  std::size_t press = 0, menu = 0, click = 0, screenClick = 0, key = 0;
   for (const CLI::Option* option : command.parse_order()) {
     const std::string name = option->get_name();
     if (name == "--press")
@@ -77,7 +80,10 @@ std::vector<program::Action> actionsInOrder(const CLI::App& command, const Rende
     if (name == "--menu")
       actions.push_back(program::Action::menu(args.menus.at(menu++)));
     if (name == "--click")
-      actions.push_back(program::Action::click(parsePoint(args.clicks.at(click++))));
+      actions.push_back(program::Action::click(parsePoint(name, args.clicks.at(click++))));
+    if (name == "--screen-click")
+      actions.push_back(
+          program::Action::screenClick(parsePoint(name, args.screenClicks.at(screenClick++))));
     if (name == "--key")
       actions.push_back(program::Action::key(args.keys.at(key++)));
   }

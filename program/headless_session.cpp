@@ -17,6 +17,14 @@ Action Action::click(gfx::Point client) {
   return {Kind::Click, 0,  client,
           {},          {}, "--click " + std::to_string(client.x) + "," + std::to_string(client.y)};
 }
+Action Action::screenClick(gfx::Point screen) {
+  return {Kind::ScreenClick,
+          0,
+          screen,
+          {},
+          {},
+          "--screen-click " + std::to_string(screen.x) + "," + std::to_string(screen.y)};
+}
 Action Action::key(std::string name) {
   std::string label = "--key " + name;
   return {Kind::Key, 0, {}, std::move(name), {}, std::move(label)};
@@ -57,20 +65,25 @@ HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay t
 std::string HeadlessSession::run(const std::vector<Action>& actions,
                                  const std::function<void()>& atEnd) {
   std::size_t next = 0;
+  return run([&]() -> std::optional<Action> {
+    if (next < actions.size())
+      return actions[next++];
+    if (atEnd)
+      atEnd();
+    return std::nullopt;
+  });
+}
+
+std::string HeadlessSession::run(const std::function<std::optional<Action>()>& next) {
   std::string error;
   bool ended = false;
   host_.setIdleHandler([&] {
     if (ended)
       return;
-    if (next == actions.size()) {
-      ended = true;
-      if (atEnd)
-        atEnd();
-      return;
-    }
-    error = apply(actions[next++]);
-    if (!error.empty())
-      ended = true;
+    const std::optional<Action> action = next();
+    if (action)
+      error = apply(*action);
+    ended = !action || !error.empty();
   });
   application_.run();
   host_.setIdleHandler({});
@@ -107,6 +120,14 @@ std::string HeadlessSession::apply(const Action& action) {
         return action.label + ": outside the client area of \"" + active->title() + "\"";
       const gfx::Point origin = active->clientOrigin();
       host_.pushClick({origin.x + action.point.x, origin.y + action.point.y});
+      return {};
+    }
+    case Action::Kind::ScreenClick: {
+      const gfx::Bitmap& screen = manager().screen();
+      if (action.point.x < 0 || action.point.y < 0 || action.point.x >= screen.width() ||
+          action.point.y >= screen.height())
+        return action.label + ": outside the screen";
+      host_.pushClick(action.point);
       return {};
     }
     case Action::Kind::Key: {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace program {
 
 // One step of a scripted session, applied to the active window when the program waits for input.
 struct Action {
-  enum class Kind { Press, Menu, Click, Key, Call };
+  enum class Kind { Press, Menu, Click, ScreenClick, Key, Call };
   Kind kind = Kind::Press;
   int id = 0;                  // Press: a button's control id; Menu: a command item's id
-  gfx::Point point{};          // Click: client coordinates of the active window
+  gfx::Point point{};          // Click: client coordinates of the active window; ScreenClick:
+                               // screen coordinates (frames, menu bars, beside a dialog)
   std::string keyName;         // Key: "Enter", "Esc", "Space", "Tab", "Shift+Tab", "Left", "Right",
                                // "Up", "Down", "Alt", "F10", "Backspace", or one character
   std::function<void()> call;  // Call: runs at that point (a test's checks)
@@ -23,6 +25,7 @@ struct Action {
   static Action press(int id);
   static Action menu(int id);
   static Action click(gfx::Point client);
+  static Action screenClick(gfx::Point screen);
   static Action key(std::string name);
   static Action then(std::function<void()> call);
 };
@@ -36,6 +39,9 @@ class HeadlessSession {
 
   // An error naming the action that could not apply, or empty.
   std::string run(const std::vector<Action>& actions, const std::function<void()>& atEnd = {});
+  // The same with the actions taken one at a time from `next`, each when the program has become
+  // idle after the one before, until it gives none.
+  std::string run(const std::function<std::optional<Action>()>& next);
 
   app::Application& application() { return application_; }
   app::ProgramState& state() { return application_.state(); }

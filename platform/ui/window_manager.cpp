@@ -144,6 +144,8 @@ bool WindowManager::chooseMenuItem(Window& window, int id) {
   const MenuItem* item = menu ? menu->find(id) : nullptr;
   if (!item || item->grayed)
     return false;
+  // Choosing an item ends any menu mode, as a click on an item does.
+  menuTracker_->cancel();
   post(Message{.type = MessageType::Command, .target = focusWithin(window)->handle_, .id = id});
   return true;
 }

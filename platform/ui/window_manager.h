@@ -71,8 +71,8 @@ class WindowManager {
   // Queues such a command; it is routed when it is dispatched.
   void postCommand(int id);
 
-  // Chooses an item of the window's menu as a click would; false when the menu has no command
-  // item with that id or it is grayed.
+  // Chooses an item of the window's menu as a click would (closing any open menu); false when the
+  // menu has no command item with that id or it is grayed.
   bool chooseMenuItem(Window& window, int id);
 
   // Dispatches queued messages and input already waiting, paints and presents, and returns when

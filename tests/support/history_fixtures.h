@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "history/draw_history.h"
@@ -37,6 +38,21 @@ inline std::array<int, 31> countsWithRange(int low, int high) {
   for (int n = 3; n <= 30; ++n)
     counts[n] = rest / 28 + (n - 3 < rest % 28 ? 1 : 0);
   return counts;
+}
+
+// A history of `drawCount` draws of five different random numbers each, ascending, the same for
+// the same `variant`.
+inline history::DrawHistory randomHistory(int drawCount, unsigned variant = 1) {
+  std::mt19937 random(variant);
+  std::vector<history::Draw> draws(static_cast<std::size_t>(drawCount));
+  std::array<std::uint8_t, 30> numbers;
+  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+  for (history::Draw& draw : draws) {
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::copy_n(numbers.begin(), 5, draw.begin());
+    std::sort(draw.begin(), draw.end());
+  }
+  return history::DrawHistory::fromArchive(draws);
 }
 
 }  // namespace test_support

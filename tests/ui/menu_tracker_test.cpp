@@ -339,6 +339,17 @@ TEST_F(MenuTrackerTest, ClosingTheWindowEndsItsMenu) {
   EXPECT_TRUE(tracker().openPopups().empty());
 }
 
+TEST_F(MenuTrackerTest, ItemChosenDirectlyWhileAPopupIsOpenClosesIt) {
+  click(entry(0));
+  move(row(0, 0));
+  ASSERT_TRUE(manager_.chooseMenuItem(window_, 117));
+  manager_.processUntilIdle();
+  EXPECT_FALSE(tracker().active());
+  EXPECT_TRUE(tracker().openPopups().empty());
+  EXPECT_EQ(tracker().highlightedBarItem(window_), -1);
+  EXPECT_EQ(window_.commands, Commands{117});
+}
+
 TEST_F(MenuTrackerTest, SystemMenuCloseAsksTheWindowToClose) {
   const gfx::Point box = centre(frame::systemMenuBox(window_));
   click(box);
