@@ -50,6 +50,8 @@ class WindowManager {
     return ref;
   }
   Window* find(WindowHandle handle) const;
+  // Every window not yet destroyed, child windows included.
+  std::size_t liveWindowCount() const { return windows_.size(); }
 
   // Top-level windows from the bottom of the z-order to the top.
   std::vector<Window*> topLevelWindows() const;
