@@ -1,0 +1,147 @@
+// Every window over the largest history there can be (18 808 draws, the last one the calendar
+// can date): each opens and paints consistently, and the date-selection windows step to the last
+// draw and refuse no step within the history, but offer no slot for a draw past it.
+#include <gtest/gtest.h>
+
+#include "history/stored_draw_block.h"
+#include "platform/ui/push_button.h"
+#include "tests/app/program_fixture.h"
+#include "tests/support/history_fixtures.h"
+#include "tests/support/program_consistency.h"
+
+namespace {
+
+using program::Action;
+
+const history::DrawHistory& largestHistory() {
+  static const history::DrawHistory full = test_support::randomHistory(history::MaxDrawCount);
+  return full;
+}
+
+constexpr int ExitProgram = 1010;
+constexpr int ResultButton = 1020;
+
+std::vector<int> buttonIds(const ui::Window& window) {
+  std::vector<int> ids;
+  for (const ui::Window* child : window.children())
+    if (dynamic_cast<const ui::PushButton*>(child) != nullptr)
+      ids.push_back(child->controlId());
+  return ids;
+}
+
+// The program after `presses`, with `atEnd` run in that state; fails the test on a press that
+// cannot apply or an inconsistent state.
+void afterPresses(const history::DrawHistory& history, const std::vector<int>& presses,
+                  const std::function<void(program::HeadlessSession&)>& atEnd) {
+  program::HeadlessSession session(history);
+  std::vector<Action> actions;
+  for (int id : presses)
+    actions.push_back(Action::press(id));
+  test_support::ProgramConsistency consistency;
+  const std::string error = session.run(actions, [&] {
+    EXPECT_EQ(consistency.check(session), "");
+    atEnd(session);
+  });
+  EXPECT_EQ(error, "");
+}
+
+TEST(LargestHistoryWindows, EveryWindowOpensAndPaints) {
+  std::vector<int> views;
+  afterPresses(largestHistory(), {}, [&](program::HeadlessSession& session) {
+    views = buttonIds(*session.application().mainWindow());
+  });
+  std::erase(views, ExitProgram);
+  ASSERT_EQ(views.size(), 10u);
+  for (int view : views) {
+    SCOPED_TRACE("main window button " + std::to_string(view));
+    bool hasResult = false;
+    afterPresses(largestHistory(), {view}, [&](program::HeadlessSession& session) {
+      EXPECT_NE(session.state().viewState, app::ViewState::Main);
+      const std::vector<int> ids = buttonIds(*session.manager().activeWindow());
+      hasResult = std::find(ids.begin(), ids.end(), ResultButton) != ids.end();
+    });
+    if (hasResult)
+      afterPresses(largestHistory(), {view, ResultButton}, [](program::HeadlessSession& session) {
+        EXPECT_EQ(session.manager().topLevelWindows().size(), 3u);
+      });
+  }
+}
+
+// The selection after pressing the buttons of a date-selection window.
+struct Steps {
+  std::vector<int> presses;
+  int selectedFromEnd;  // SelectedDraw as DrawCount - 1 - this
+  int entryRow = 0;     // in the data-entry variant
+};
+
+constexpr int FrequencyChartDate = 1004;
+constexpr int TrendGraphDate = 1007;
+constexpr int DataEntryDate = 1006;
+constexpr int OneBack = 1021, OneAhead = 1022, EightBack = 1023, EightAhead = 1024;
+constexpr int First = 1025, Last = 1026;
+
+void expectSteps(const history::DrawHistory& history, int dateWindow,
+                 const std::vector<Steps>& table) {
+  for (const Steps& steps : table) {
+    std::vector<int> presses{dateWindow};
+    std::string trace = std::to_string(dateWindow) + ":";
+    for (int id : steps.presses) {
+      presses.push_back(id);
+      trace += " " + std::to_string(id);
+    }
+    SCOPED_TRACE(trace);
+    afterPresses(history, presses, [&](program::HeadlessSession& session) {
+      const app::ProgramState& state = session.state();
+      EXPECT_EQ(state.selectedDraw, history.drawCount() - 1 - steps.selectedFromEnd);
+      if (steps.entryRow != 0) {
+        EXPECT_EQ(state.entryRow, steps.entryRow);
+      }
+    });
+  }
+}
+
+TEST(LargestHistoryWindows, ChartAndTrendDateWindowsStepToTheLastDrawAndNoFurther) {
+  const int last = history::MaxDrawCount - 1;
+  for (int dateWindow : {FrequencyChartDate, TrendGraphDate})
+    expectSteps(largestHistory(), dateWindow,
+                {{{Last}, 0},
+                 {{Last, OneAhead}, 0},
+                 {{Last, EightAhead}, 0},
+                 {{Last, OneBack}, 1},
+                 {{Last, OneBack, OneAhead}, 0},
+                 {{Last, EightBack}, 8},
+                 {{Last, EightBack, EightAhead}, 0},
+                 {{Last, EightBack, OneAhead, EightAhead}, 0},
+                 {{First}, last},
+                 {{First, EightAhead}, last - 8},
+                 {{First, OneAhead}, last - 1}});
+}
+
+TEST(LargestHistoryWindows, DataEntryDateWindowOffersNoSlotPastTheLastDatedDraw) {
+  expectSteps(largestHistory(), DataEntryDate,
+              {{{}, 0, 208},
+               {{OneAhead}, 0, 208},
+               {{EightAhead}, 0, 208},
+               {{OneBack}, 1, 207},
+               {{OneBack, OneAhead}, 0, 208},
+               {{EightBack, EightAhead}, 0, 208},
+               {{EightBack, EightBack}, 16, 192},
+               {{Last}, 0, 208}});
+  // The newest draw can still be corrected.
+  afterPresses(largestHistory(), {DataEntryDate, ResultButton}, [](program::HeadlessSession& s) {
+    EXPECT_EQ(s.state().viewState, app::ViewState::DataEntry);
+    EXPECT_EQ(s.state().entryRow, 208);
+  });
+}
+
+TEST(LargestHistoryWindows, OneDrawBelowTheLimitTheSlotOfTheLastDatedDrawIsOffered) {
+  std::vector<history::Draw> draws;
+  for (int i = 0; i + 1 < history::MaxDrawCount; ++i)
+    draws.push_back(largestHistory().archiveEntry(i));
+  const history::DrawHistory almostFull = history::DrawHistory::fromArchive(draws);
+  // The slot (row 209) is the draw index 18807, one past the newest stored draw.
+  expectSteps(almostFull, DataEntryDate,
+              {{{OneAhead}, -1, 209}, {{EightAhead}, -1, 209}, {{OneAhead, OneAhead}, -1, 209}});
+}
+
+}  // namespace
