@@ -72,9 +72,14 @@ WindowManager::WindowManager(host::Host& host)
 WindowManager::~WindowManager() = default;
 
 gfx::Bitmap WindowManager::presentedFrame() const {
-  gfx::Bitmap frame = screen_;
-  menuTracker_->drawOverlay(frame);
+  gfx::Bitmap frame;
+  composeFrame(frame);
   return frame;
+}
+
+void WindowManager::composeFrame(gfx::Bitmap& frame) const {
+  frame = screen_;
+  menuTracker_->drawOverlay(frame);
 }
 
 Window* WindowManager::find(WindowHandle handle) const {
@@ -534,11 +539,13 @@ void WindowManager::present() {
   if (!screenTouched_ && !mustPresent_ && title == presentedTitle_)
     return;
   screenTouched_ = false;
-  gfx::Bitmap frame = presentedFrame();
-  if (!mustPresent_ && frame == presented_ && title == presentedTitle_)
+  // The frame is composed into the buffer of the one before the last, so that no present
+  // allocates.
+  composeFrame(composed_);
+  if (!mustPresent_ && composed_ == presented_ && title == presentedTitle_)
     return;
-  host_.present(frame, title);
-  presented_ = std::move(frame);
+  host_.present(composed_, title);
+  std::swap(presented_, composed_);
   presentedTitle_ = std::move(title);
   mustPresent_ = false;
 }

@@ -126,6 +126,8 @@ class WindowManager {
   bool paintPending();
   bool paintTree(Window& window);
   void present();
+  // Copies the screen into `frame` (reusing its pixels' storage) and draws open pop-ups over it.
+  void composeFrame(gfx::Bitmap& frame) const;
   void deleteDestroyed();
 
   host::Host& host_;
@@ -150,6 +152,7 @@ class WindowManager {
   std::vector<ModalState> modals_;
   // What the host shows now, to present only what changed.
   gfx::Bitmap presented_;
+  gfx::Bitmap composed_;
   std::string presentedTitle_;
   bool mustPresent_ = true;
   // Whether a device context has drawn (or may have drawn) on the screen since the last present.

@@ -16,26 +16,22 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/push_button.h"
 #include "program/headless_session.h"
+#include "tests/support/sanitizer_build.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PICK5_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PICK5_ASAN 1
-#endif
-#endif
-#ifdef PICK5_ASAN
-#include <sanitizer/allocator_interface.h>
+#ifdef PICK5_ADDRESS_SANITIZER
+// The sanitizer runtime's count of the bytes its allocator has handed out and not taken back
+// (declared here: not every compiler ships the sanitizer headers).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
 
 using program::Action;
 
-// Bytes of heap in use: the sanitizer's allocator keeps its own count; glibc's counts what is
-// handed out from its arenas and in separate mappings.
+// Bytes of heap in use: the sanitizer's allocator keeps its own count (glibc's mallinfo2 does
+// not see it); glibc's counts what it hands out from its arenas and in separate mappings.
 std::size_t heapInUse() {
-#ifdef PICK5_ASAN
+#ifdef PICK5_ADDRESS_SANITIZER
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 info = ::mallinfo2();
@@ -182,9 +178,10 @@ class WindowWalk {
 class LongUse : public testing::TestWithParam<int> {};
 
 TEST_P(LongUse, WindowsOpenedAndClosedAThousandTimesLeaveNothingBehind) {
-  constexpr int Rounds = 1000;
-  // Heap that the rounds after the first may leave behind (allocator slack, no more).
-  constexpr std::size_t HeapMargin = 64 * 1024;
+  constexpr int Rounds = test_support::stepsForThisBuild(1000);
+  // Heap that the rounds after the first may leave behind (allocator slack, no more): 64 bytes a
+  // round, far less than any window or control.
+  constexpr std::size_t HeapMargin = 64 * Rounds;
   program::HeadlessSession session(history::shippedHistory());
   std::optional<std::size_t> view;
   if (GetParam() >= 0)

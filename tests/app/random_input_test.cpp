@@ -16,6 +16,7 @@
 #include "platform/ui/push_button.h"
 #include "tests/support/history_fixtures.h"
 #include "tests/support/program_consistency.h"
+#include "tests/support/sanitizer_build.h"
 
 namespace {
 
@@ -212,10 +213,14 @@ TEST_P(RandomInput, KeepsTheProgramConsistentAfterEveryStep) {
   std::cout << programs << " program runs" << std::endl;
 }
 
-// 100 000 actions in all, in four streams that run side by side; one on the largest history.
+// 100 000 actions in all (a tenth in the sanitizer build), in four streams that run side by side;
+// one on the largest history.
+constexpr int StreamActions = test_support::stepsForThisBuild(25000);
 INSTANTIATE_TEST_SUITE_P(Streams, RandomInput,
-                         testing::Values(Stream{1, 222, 25000}, Stream{2, 222, 25000},
-                                         Stream{3, 222, 25000}, Stream{4, 18808, 25000}),
+                         testing::Values(Stream{1, 222, StreamActions},
+                                         Stream{2, 222, StreamActions},
+                                         Stream{3, 222, StreamActions},
+                                         Stream{4, 18808, StreamActions}),
                          [](const testing::TestParamInfo<Stream>& info) {
                            return "Stream" + std::to_string(info.param.number) + "Of" +
                                   std::to_string(info.param.drawCount) + "Draws";
