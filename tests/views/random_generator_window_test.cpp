@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "app/random_set.h"
+#include "history/shipped_history.h"
+#include "program/headless_session.h"
+#include "tests/support/pixel_probe.h"
+#include "views/analysis/random_generator.h"
+
+namespace {
+
+using program::Action;
+namespace colors = gfx::colors;
+
+struct Box {
+  int left, top, right, bottom;
+  gfx::Color box;
+  gfx::Color digit;
+};
+
+// Positions 1..5 of the sorted set.
+constexpr std::array<Box, 5> Boxes{{
+    {18, 10, 140, 180, colors::Yellow, colors::Blue},
+    {138, 208, 260, 378, colors::Green, colors::Orange},
+    {258, 10, 380, 180, colors::Cyan, colors::Magenta},
+    {378, 208, 500, 378, colors::Magenta, colors::Yellow},
+    {498, 10, 620, 180, colors::Red, colors::Green},
+}};
+
+// Whether a lit cell of digit covers (x, y), the digit's place starting at x = placeLeft and its
+// box at y = boxTop: cells are 10 pixels wide, rows 20 pixels high and 19 apart.
+bool digitCovers(int digit, int placeLeft, int boxTop, int x, int y) {
+  for (int row = 0; row < 7; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const int left = placeLeft + 10 * column;
+      const int top = boxTop - 10 + 19 * row + 28;
+      if (views::digitCellLit(digit, row, column) && x >= left && x < left + 10 && y >= top &&
+          y < top + 20)
+        return true;
+    }
+  return false;
+}
+
+// Checks every pixel inside box p's outline: the number's digits in the digit colour (the tens
+// place empty below 10), light gray elsewhere; and the outline in the box colour.
+::testing::AssertionResult showsNumber(const gfx::Bitmap& client, int p, int number) {
+  const Box& b = Boxes[static_cast<std::size_t>(p - 1)];
+  const int tensLeft = b.left + 26;
+  const int unitsLeft = b.left + 69;
+  for (int y = b.top + 3; y <= b.bottom - 4; ++y)
+    for (int x = b.left + 3; x <= b.right - 4; ++x) {
+      const bool lit = (number >= 10 && digitCovers(number / 10, tensLeft, b.top, x, y)) ||
+                       digitCovers(number % 10, unitsLeft, b.top, x, y);
+      const gfx::Color expected = lit ? b.digit : colors::LightGray;
+      if (client.at(x, y) != expected)
+        return ::testing::AssertionFailure() << number << " in box " << p << ": (" << x << "," << y
+                                             << ") is " << test_support::colorName(client.at(x, y))
+                                             << ", expected " << test_support::colorName(expected);
+    }
+  for (int y = b.top + 3; y <= b.bottom - 4; ++y)
+    for (int x : {b.left - 2, b.left + 2, b.right - 3, b.right + 1})
+      if (client.at(x, y) != b.box)
+        return ::testing::AssertionFailure()
+               << "outline of box " << p << " at (" << x << "," << y << ")";
+  return ::testing::AssertionSuccess();
+}
+
+struct Painted {
+  gfx::Bitmap client;
+  app::RandomSet setAfterPaint{};
+};
+
+using MoreActions = std::function<std::vector<Action>(program::HeadlessSession&)>;
+
+// Opens the view on the set `drawn`, then applies the actions `more` makes for the session.
+Painted painted(const app::RandomSet& drawn, const MoreActions& more = {}) {
+  program::HeadlessSession session{history::shippedHistory(), {8, 15, 30, 42}};
+  std::vector<Action> actions{Action::then([&] { session.state().randomSet = drawn; }),
+                              Action::press(1009)};
+  if (more)
+    for (Action& action : more(session))
+      actions.push_back(std::move(action));
+  Painted result;
+  EXPECT_EQ(session.run(actions,
+                        [&] {
+                          result.client = session.activeClientArea();
+                          result.setAfterPaint = session.state().randomSet;
+                        }),
+            "");
+  return result;
+}
+
+TEST(RandomGeneratorWindowTest, ShowsTheSetSortedAndStoresItSorted) {
+  const Painted view = painted({0, 27, 3, 15, 8, 30});
+  EXPECT_EQ(view.setAfterPaint, (app::RandomSet{0, 3, 8, 15, 27, 30}));
+  const int shown[] = {3, 8, 15, 27, 30};
+  for (int p = 1; p <= 5; ++p)
+    EXPECT_TRUE(showsNumber(view.client, p, shown[p - 1]));
+}
+
+TEST(RandomGeneratorWindowTest, EveryDigitInBothPlaces) {
+  for (const app::RandomSet& set :
+       {app::RandomSet{0, 1, 12, 23, 24, 30}, app::RandomSet{0, 5, 16, 19, 27, 28}}) {
+    const Painted view = painted(set);
+    for (int p = 1; p <= 5; ++p)
+      EXPECT_TRUE(showsNumber(view.client, p, set[static_cast<std::size_t>(p)]));
+  }
+}
+
+TEST(RandomGeneratorWindowTest, MagentaFrame) {
+  const Painted view = painted({0, 1, 2, 3, 4, 5});
+  for (const auto& [x, y] : std::array<std::pair<int, int>, 6>{
+           {{0, 0}, {2, 200}, {636, 200}, {300, 1}, {300, 438}, {637, 439}}})
+    EXPECT_EQ(view.client.at(x, y), colors::Magenta) << x << "," << y;
+  EXPECT_EQ(view.client.at(3, 200), colors::LightGray);
+  EXPECT_EQ(view.client.at(300, 195), colors::LightGray);
+}
+
+TEST(RandomGeneratorWindowTest, NewSetReplacesTheDigitsOfTheOldOne) {
+  const host::TimeOfDay later{8, 15, 30, 43};
+  app::RandomSet expected = app::GenerateRandomSet(later);
+  views::sortRandomSet(expected);
+  ASSERT_NE(expected, (app::RandomSet{0, 8, 11, 18, 20, 28}));
+  program::HeadlessSession* running = nullptr;
+  const Painted view =
+      painted({0, 11, 18, 20, 28, 8},
+              {Action::then([&] { running->host().setTime(later); }), Action::press(1019)},
+              [&](program::HeadlessSession& session) { running = &session; });
+  EXPECT_EQ(view.setAfterPaint, expected);
+  for (int p = 1; p <= 5; ++p)
+    EXPECT_TRUE(showsNumber(view.client, p, expected[static_cast<std::size_t>(p)]));
+}
+
+TEST(RandomGeneratorWindowTest, SetSurvivesClosingTheView) {
+  const Painted view = painted({0, 9, 4, 22, 17, 2}, [](program::HeadlessSession&) {
+    return std::vector<Action>{Action::press(1013), Action::press(1009)};
+  });
+  EXPECT_EQ(view.setAfterPaint, (app::RandomSet{0, 2, 4, 9, 17, 22}));
+  EXPECT_TRUE(showsNumber(view.client, 1, 2));
+  EXPECT_TRUE(showsNumber(view.client, 5, 22));
+}
+
+}  // namespace
