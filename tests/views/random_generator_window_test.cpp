@@ -123,11 +123,10 @@ TEST(RandomGeneratorWindowTest, NewSetReplacesTheDigitsOfTheOldOne) {
   app::RandomSet expected = app::GenerateRandomSet(later);
   views::sortRandomSet(expected);
   ASSERT_NE(expected, (app::RandomSet{0, 8, 11, 18, 20, 28}));
-  program::HeadlessSession* running = nullptr;
-  const Painted view =
-      painted({0, 11, 18, 20, 28, 8},
-              {Action::then([&] { running->host().setTime(later); }), Action::press(1019)},
-              [&](program::HeadlessSession& session) { running = &session; });
+  const Painted view = painted({0, 11, 18, 20, 28, 8}, [&](program::HeadlessSession& session) {
+    return std::vector<Action>{Action::then([&] { session.host().setTime(later); }),
+                               Action::press(1019)};
+  });
   EXPECT_EQ(view.setAfterPaint, expected);
   for (int p = 1; p <= 5; ++p)
     EXPECT_TRUE(showsNumber(view.client, p, expected[static_cast<std::size_t>(p)]));
