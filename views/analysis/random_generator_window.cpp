@@ -28,20 +28,17 @@ constexpr std::array<BoxColors, 5> PositionColors{{
     {colors::Red, colors::Green},
 }};
 
-// Draws digit cell by cell with the selected pen: a lit cell is ten vertical lines 20 pixels long,
-// at x from left + 10 column, and its rows overlap by one pixel.
-void drawDigit(gfx::DeviceContext& dc, int digit, int left, int top) {
+// Draws digit cell by cell, rows top to bottom: a lit cell is a block 10 pixels wide at
+// x = left + 10 column and 20 high, so that neighbouring rows overlap by one pixel. (These are the
+// pixels of ten one-pixel vertical lines; one fill costs a fraction of them.)
+void drawDigit(gfx::DeviceContext& dc, int digit, int left, int top, gfx::Color color) {
   for (int row = 0; row < DigitRows; ++row)
-    for (int column = 0; column < DigitColumns; ++column) {
-      if (!digitCellLit(digit, row, column))
-        continue;
-      const int cellLeft = left + 10 * column;
-      const int y = 19 * row + top + 28;
-      for (int x = cellLeft; x < cellLeft + 10; ++x) {
-        dc.moveTo(x, y);
-        dc.lineTo(x, y + 20);
+    for (int column = 0; column < DigitColumns; ++column)
+      if (digitCellLit(digit, row, column)) {
+        const int cellLeft = left + 10 * column;
+        const int cellTop = 19 * row + top + 28;
+        dc.fillRect({cellLeft, cellTop, cellLeft + 10, cellTop + 20}, color);
       }
-    }
 }
 
 }  // namespace
@@ -58,15 +55,13 @@ void RandomGeneratorWindow::paint(gfx::DeviceContext& dc) {
   for (int p = 1; p <= 5; ++p) {
     const BoxColors& box = PositionColors[static_cast<std::size_t>(p - 1)];
     const RandomBoxPlace place = randomBoxPlace(p);
-    const gfx::Pen previous = dc.selectPen({gfx::PenStyle::Solid, 1, box.digit});
     app::DrawFilledBox(dc, place.left + 18, place.top + 10, place.left + 140, place.top + 180, 5,
                        box.box);
     // A one-digit number leaves the tens place empty.
     const int n = set[static_cast<std::size_t>(p)];
     if (n >= 10)
-      drawDigit(dc, n / 10, place.left + 44, place.top);
-    drawDigit(dc, n % 10, place.left + 87, place.top);
-    dc.selectPen(previous);
+      drawDigit(dc, n / 10, place.left + 44, place.top, box.digit);
+    drawDigit(dc, n % 10, place.left + 87, place.top, box.digit);
   }
 }
 
