@@ -2,15 +2,13 @@
 // largest history the calendar can date, and the whole paint, beside BM_FillClientArea.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
 #include "program/headless_session.h"
 #include "views/analysis/skipping_habit.h"
 
 namespace {
-
-constexpr gfx::Rect ClientArea{1, 39, 639, 479};
 
 // MaxDrawCount draws, each number about as often as in a real history.
 history::DrawHistory largestHistory() {
@@ -38,18 +36,9 @@ BENCHMARK(BM_CountSkipsLargestHistory)->Unit(benchmark::kMicrosecond);
 
 // The whole paint, its table drawn through the window's own device context as always.
 void BM_SkippingHabitPaint(benchmark::State& state) {
-  program::HeadlessSession session{history::shippedHistory()};
-  const int span = static_cast<int>(state.range(0));
-  session.run({program::Action::press(1008), program::Action::then([&] {
-                 auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
-                 view->state().drawsToTest = static_cast<std::int16_t>(span);
-                 gfx::Bitmap screen(640, 480);
-                 gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-                 for (auto _ : state) {
-                   view->paint(dc);
-                   benchmark::ClobberMemory();
-                 }
-               })});
+  bench_support::timeViewPaint(state, 1008, [&](app::ProgramState& program) {
+    program.drawsToTest = static_cast<std::int16_t>(state.range(0));
+  });
 }
 BENCHMARK(BM_SkippingHabitPaint)->Arg(1)->Arg(6);
 
