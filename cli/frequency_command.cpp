@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "history/span_tables.h"
+#include "cli/text_arguments.h"
 #include "views/analysis/frequency_analyzer.h"
 
 namespace {
@@ -13,14 +13,6 @@ struct FrequencyArguments {
   int span = 208;
   std::string format = "text";
 };
-
-// The span number 1..5 of a span length.
-int drawsToTestOf(int span) {
-  for (int k = 1; k <= 5; ++k)
-    if (history::spanLength[static_cast<std::size_t>(k)] == span)
-      return k;
-  return 0;
-}
 
 void print(const views::FrequencyFigures& f, int span, const std::string& format) {
   if (format == "json") {

@@ -9,7 +9,9 @@
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
+#include "cli/random_command.h"
 #include "cli/render_commands.h"
+#include "cli/skips_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerSkipsCommand(app, options);
+  registerRandomCommand(app);
 
   try {
     app.parse(argc, argv);
