@@ -10,6 +10,7 @@
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/render_commands.h"
+#include "cli/significance_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerSignificanceCommand(app, options);
 
   try {
     app.parse(argc, argv);
