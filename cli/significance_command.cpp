@@ -1,7 +1,6 @@
 #include "cli/significance_command.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -68,7 +67,7 @@ void registerSignificanceCommand(CLI::App& app, const CliOptions& options) {
     const int draws = args->span == "all" ? history.drawCount() : std::stoi(args->span);
     const stats::SignificanceFigures figures = stats::computeSignificance(history, draws);
     if (args->format == "json")
-      std::cout << json(figures).dump(2) << "\n";
+      std::printf("%s\n", json(figures).dump(2).c_str());
     else if (args->format == "csv")
       printCsv(figures);
     else

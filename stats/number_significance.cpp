@@ -5,6 +5,7 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
@@ -14,13 +15,17 @@ namespace {
 // Counts a tie within the rounding of the probabilities as equally unlikely.
 constexpr double TieTolerance = 1 + 1e-7;
 
-// A p-value as the verdict reads it: two significant digits, the smallest as a bound.
+// A p-value as the verdict reads it: two significant digits, more where two would round it
+// across the 5 % level, and the smallest as a bound.
 std::string pText(double p) {
   if (p < 0.0001)
     return "< 0.0001";
   char text[32];
-  std::snprintf(text, sizeof text, "= %.2g", p);
-  return text;
+  for (int digits = 2;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, p);
+    if ((std::strtod(text, nullptr) < SignificanceLevel) == (p < SignificanceLevel) || digits == 6)
+      return std::string("= ") + text;
+  }
 }
 
 std::string verdictOf(const SignificanceFigures& f) {

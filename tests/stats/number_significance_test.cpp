@@ -82,6 +82,23 @@ TEST(NumberSignificance, UniformityScalesPearsonsStatistic) {
   EXPECT_GT(f.pValue, 0.5);  // a range of 30..40 is well within chance
 }
 
+TEST(NumberSignificance, VerdictTellsUnevenCountsWhenNoNumberStandsOut) {
+  // Ten numbers drawn 44 times, ten 34 or 35 times, ten 25 or 26 times: each one alone is
+  // within chance once thirty are tested, the thirty together are not.
+  std::array<int, 31> counts{};
+  for (int n = 1; n <= 30; ++n)
+    counts[n] = n <= 10 ? 44 : n <= 20 ? 34 + n % 2 : 25 + n % 2;
+  const SignificanceFigures f = computeSignificance(test_support::historyWithCounts(counts), 208);
+  EXPECT_LT(f.pValue, 0.01);
+  for (const NumberSignificance& n : f.numbers)
+    EXPECT_GT(n.pAdjusted, SignificanceLevel) << n.number;
+  EXPECT_TRUE(f.verdict.starts_with(
+      "No number's frequency differs from chance at the 5 % level after correcting for 30 "
+      "comparisons, though the thirty counts together are less even than chance makes them "
+      "(uniformity p = 0.00"))
+      << f.verdict;
+}
+
 TEST(ExactBinomialTest, MatchesHandWorkedCasesOfTwelveDraws) {
   const ExactBinomialTest test(12, 1.0 / 6.0);
   // 2 is the most likely count: every count is at least as unlikely.
