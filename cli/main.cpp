@@ -11,6 +11,7 @@
 #include "cli/history_commands.h"
 #include "cli/random_command.h"
 #include "cli/render_commands.h"
+#include "cli/significance_command.h"
 #include "cli/skips_command.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   registerFrequencyCommand(app, options);
   registerSkipsCommand(app, options);
   registerRandomCommand(app);
+  registerSignificanceCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/cli_error.h"
+#include "cli/decimal_argument.h"
 #include "cli/program_inspection.h"
 #include "cli/text_arguments.h"
 #include "platform/gfx/png_writer.h"
@@ -12,8 +13,8 @@
 namespace {
 
 struct RenderArguments {
-  std::vector<int> presses;
-  std::vector<int> menus;
+  std::vector<std::string> presses;
+  std::vector<std::string> menus;
   std::vector<std::string> clicks;
   std::vector<std::string> keys;
   std::string time;
@@ -32,14 +33,9 @@ void addActionOptions(CLI::App& command, RenderArguments& args) {
 }
 
 gfx::Point parsePoint(const std::string& text) {
-  const std::size_t comma = text.find(',');
-  gfx::Point p;
-  const bool ok = comma != std::string::npos && comma <= 4 && text.size() - comma - 1 <= 4 &&
-                  readDigits(text, 0, comma, p.x) &&
-                  readDigits(text, comma + 1, text.size() - comma - 1, p.y);
-  if (!ok)
-    throw CliError("--click " + text + ": expected X,Y");
-  return p;
+  if (const std::optional<gfx::Point> point = program::parseClientPoint(text))
+    return *point;
+  throw CliError("--click " + text + ": expected X,Y");
 }
 
 // The actions in the order they were given on the command line.
@@ -49,9 +45,9 @@ std::vector<program::Action> actionsInOrder(const CLI::App& command, const Rende
   for (const CLI::Option* option : command.parse_order()) {
     const std::string name = option->get_name();
     if (name == "--press")
-      actions.push_back(program::Action::press(args.presses.at(press++)));
+      actions.push_back(program::Action::press(decimalArgument(name, args.presses.at(press++))));
     if (name == "--menu")
-      actions.push_back(program::Action::menu(args.menus.at(menu++)));
+      actions.push_back(program::Action::menu(decimalArgument(name, args.menus.at(menu++))));
     if (name == "--click")
       actions.push_back(program::Action::click(parsePoint(args.clicks.at(click++))));
     if (name == "--key")

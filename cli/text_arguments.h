@@ -4,9 +4,6 @@
 
 #include "platform/host/input_event.h"
 
-// Reads `count` decimal digits of text at `at` into value; false when they are not all digits.
-bool readDigits(const std::string& text, std::size_t at, std::size_t count, int& value);
-
 // The time of day given as HH:MM:SS.CC, or the current time when text is empty. Throws CliError
 // for any other text.
 host::TimeOfDay timeOfDayArgument(const std::string& text);
