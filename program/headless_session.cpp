@@ -51,8 +51,10 @@ bool parseKeyName(const std::string& name, host::InputEvent& event) {
   return false;
 }
 
-HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time)
-    : host_(time), application_(host_, views::viewCatalogue(), std::move(history), {}) {}
+HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time,
+                                 app::HistorySaver saver)
+    : host_(time),
+      application_(host_, views::viewCatalogue(), std::move(history), std::move(saver)) {}
 
 std::string HeadlessSession::run(const std::vector<Action>& actions,
                                  const std::function<void()>& atEnd) {
