@@ -28,7 +28,7 @@ void showMessage(ui::Window& owner, std::string_view caption, std::string_view t
   const int buttonTop = Margin + lines * LineHeight + Margin;
   // Centred over the owner's 638 x 440 client area.
   const int height = buttonTop + ButtonHeight + Margin;
-  ui::DialogTemplate dialog{std::string(caption), true, true, (319 - DialogWidth) / 2,
+  ui::DialogTemplate dialog{std::string(caption), true,        true,   (319 - DialogWidth) / 2,
                             (220 - height) / 2,   DialogWidth, height, {}};
   dialog.items.emplace_back(Kind::LeftText, -1, std::string(text), Margin, Margin, textWidth,
                             lines * LineHeight);

@@ -3,12 +3,12 @@
 #include <iostream>
 #include <memory>
 
-#include "program/headless_session.h"
 #include "cli/cli_error.h"
 #include "cli/program_inspection.h"
-#include "platform/gfx/png_writer.h"
 #include "history/shipped_history.h"
+#include "platform/gfx/png_writer.h"
 #include "platform/host/local_time.h"
+#include "program/headless_session.h"
 
 namespace {
 

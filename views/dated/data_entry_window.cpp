@@ -27,8 +27,9 @@ std::string reloadNote(const history::DrawHistory& h, int index, bool stillOpen)
   if (!stillOpen)
     return "The draw of " + date + " can no longer be entered here.";
   if (index == h.drawCount())
-    return date + " is still the next draw: \"Save New Data and Exit\" stores the numbers "
-                  "chosen here for it.";
+    return date +
+           " is still the next draw: \"Save New Data and Exit\" stores the numbers "
+           "chosen here for it.";
   return "The draw of " + date + " now holds " + history::drawText(h.archiveEntry(index)) +
          ": \"Save New Data and Exit\" stores the numbers chosen here in its place.";
 }
