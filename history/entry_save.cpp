@@ -9,14 +9,15 @@ EntrySave saveEntry(const HistoryFile& file, const DrawHistory& asRead, int row,
   try {
     const HistoryFileLock lock = file.lock();
     LoadedHistory current = file.load();
-    if (current.history != asRead) {
-      std::string message = "The history file " + file.path().string() +
-                            " was changed by another program since it was read, so the entry "
-                            "was not saved. The history has been read again.";
-      if (!current.message.empty())
-        message += " " + current.message + ".";
-      return {EntrySave::Outcome::ChangedOutside, std::move(current.history), std::move(message)};
-    }
+    // A file that cannot be read, or was damaged and is now kept aside: nothing to build on.
+    if (!current.message.empty())
+      return {EntrySave::Outcome::Failed, asRead,
+              "The entry was not saved: " + current.message + "."};
+    if (current.history != asRead)
+      return {EntrySave::Outcome::ChangedOutside, std::move(current.history),
+              "The history file " + file.path().string() +
+                  " was changed by another program since it was read, so the entry was not "
+                  "saved."};
     DrawHistory changed = asRead;
     if (const StoreResult stored = changed.store(row, numbers); !stored)
       return {EntrySave::Outcome::Failed, asRead, "The entry was not saved: " + stored.error + "."};

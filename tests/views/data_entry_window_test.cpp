@@ -336,9 +336,9 @@ TEST_F(DataEntryWindowTest, AHistoryChangedOutsideIsTakenAndTheEntryFollowsItsDr
         [&] { EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate); });
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0],
-            "The history file was changed by another program.\nThe draw of Friday February 28, "
-            "1997 now holds 3, 4, 5, 6, 7: \"Save New Data and Exit\" stores the numbers chosen "
-            "here in its place.");
+            "The history file was changed by another program.\nThe history has been read again: "
+            "the draw of Friday February 28, 1997 now holds 3, 4, 5, 6, 7, and \"Save New Data "
+            "and Exit\" stores the numbers chosen here in its place.");
   EXPECT_EQ(session.state().history.drawCount(), 223);
   EXPECT_EQ(session.state().history.archiveEntry(222), (Draw{1, 2, 8, 9, 10}));
 }

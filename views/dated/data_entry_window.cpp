@@ -21,17 +21,17 @@ void drawGridFrame(gfx::DeviceContext& dc, const GridFrame& f, int width, gfx::C
   app::DrawFrame(dc, f.left, f.top, f.right, f.bottom, width, color);
 }
 
-// What the reloaded history holds for the draw of archive index `index` that was being entered.
+// What the history read again holds for the draw of archive index `index` that was being entered.
 std::string reloadNote(const history::DrawHistory& h, int index, bool stillOpen) {
   const std::string date = history::dateText(history::dateOfDraw(index));
+  const std::string note = "The history has been read again: ";
   if (!stillOpen)
-    return "The draw of " + date + " can no longer be entered here.";
+    return note + "the draw of " + date + " can no longer be entered here.";
   if (index == h.drawCount())
-    return date +
-           " is still the next draw: \"Save New Data and Exit\" stores the numbers "
-           "chosen here for it.";
-  return "The draw of " + date + " now holds " + history::drawText(h.archiveEntry(index)) +
-         ": \"Save New Data and Exit\" stores the numbers chosen here in its place.";
+    return note + date + " is still the next draw, and \"Save New Data and Exit\" stores the " +
+           "numbers chosen here for it.";
+  return note + "the draw of " + date + " now holds " + history::drawText(h.archiveEntry(index)) +
+         ", and \"Save New Data and Exit\" stores the numbers chosen here in its place.";
 }
 
 }  // namespace
