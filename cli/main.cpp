@@ -6,10 +6,13 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/calendar_command.h"
+#include "cli/chart_command.h"
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/render_commands.h"
+#include "cli/trend_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerCalendarCommand(app, options);
+  registerChartCommand(app, options);
+  registerTrendCommand(app, options);
 
   try {
     app.parse(argc, argv);
