@@ -343,4 +343,30 @@ TEST_F(DataEntryWindowTest, AHistoryChangedOutsideIsTakenAndTheEntryFollowsItsDr
   EXPECT_EQ(session.state().history.archiveEntry(222), (Draw{1, 2, 8, 9, 10}));
 }
 
+TEST_F(DataEntryWindowTest, ADrawNoLongerAmongTheLast208ClosesTheEntryAfterTheMessage) {
+  // Row 1 is draw 14; another program added a draw, so draw 14 left the recent table.
+  history::DrawHistory theirs = history::shippedHistory();
+  theirs.store(NewDrawRow, {3, 4, 5, 6, 7});
+  saver = [&](const history::DrawHistory&, int, const Draw&) {
+    return history::EntrySave{history::EntrySave::Outcome::ChangedOutside, theirs, "Changed."};
+  };
+  std::vector<std::string> texts;
+  runOn(1,
+        {Action::press(1000), Action::then([&] {
+           ASSERT_NE(dialog(), nullptr);
+           texts = dialog()->texts();
+         }),
+         Action::press(1)},
+        [&] {
+          EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate);
+          EXPECT_EQ(session.state().entryRow, 208);
+          EXPECT_EQ(session.state().selectedDraw, 222);
+        });
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0],
+            "Changed.\nThe history has been read again: the draw of Saturday October 21, 1995 can "
+            "no longer be entered here.");
+  EXPECT_EQ(session.state().history, theirs);
+}
+
 }  // namespace
