@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "history/draw_calendar.h"
+
 namespace {
 
 using app::ViewState;
@@ -99,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RowNavigation, EightBackFromRowEightReachesTheOldestRecentDraw) {
   const DateSelection to = navigate(ViewState::DataEntryDate, 1023, {221 - 200, 8}, 222);
   EXPECT_EQ(to, (DateSelection{14, 1}));
+}
+
+// With every draw the calendar can date stored, the slot of a next draw cannot be dated, so
+// stepping ahead stops at the newest draw.
+TEST(RowNavigation, NoNewDrawSlotPastTheLastDatableDraw) {
+  const int drawCount = history::LastServedIndex + 1;
+  const DateSelection newest{static_cast<std::int16_t>(drawCount - 1), 208};
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1022, newest, drawCount), newest);
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1024, newest, drawCount), newest);
+  const DateSelection row200{static_cast<std::int16_t>(drawCount - 9), 200};
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1024, row200, drawCount), newest);
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1022, newest, drawCount - 1).entryRow, 209);
 }
 
 }  // namespace

@@ -179,35 +179,33 @@ TEST_F(DateSelectionWindowTest, EveryNavigationRedrawsThePanelInPlace) {
   }
 }
 
-// From Wednesday January 31, 1996 (index 43) to Saturday February 3, 1996: the whole grid shows
+// From Friday January 31, 1997 (index 206) to Saturday February 1: the whole grid shows
 // February and only the new day is framed in red.
 TEST_F(DateSelectionWindowTest, StepIntoTheNextMonthLeavesOnlyTheNewDayFramed) {
-  ASSERT_EQ(history::dateText(history::dateOfDraw(43)), "Wednesday January 31, 1996");
-  std::vector<int> presses{1007};
-  presses.insert(presses.end(), 43, 1022);
-  run(presses, [&] {
-    EXPECT_EQ(state().selectedDraw, 43);
-    // January 31, 1996: row 5, Wednesday (column 4).
-    EXPECT_EQ(session.activeClientArea().at(25 + 40 * 3, 91 + 36 * 4 + 10), colors::Red);
+  run({1004, 1023, 1023, 1022}, [&] {
+    EXPECT_EQ(state().selectedDate.selectedDateText, "Friday January 31, 1997");
+    // January 1997 starts on Wednesday: the 31st is in row 5, column 6.
+    EXPECT_EQ(session.activeClientArea().at(25 + 40 * 5, 91 + 36 * 4 + 10), colors::Red);
   });
   run({1022}, [&] {
-    EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday February  3, 1996");
+    EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday February  1, 1997");
     const gfx::Bitmap client = session.activeClientArea();
     for (int cell = 0; cell < 42; ++cell) {
       const int left = 25 + 40 * (cell % 7);
       const int top = 91 + 36 * (cell / 7);
-      // February 1996 starts on Thursday (column 5): the 3rd is in row 1, column 7.
+      // February 1997 starts on Saturday (column 7).
       const gfx::Color expected = cell == 6 ? colors::Red : colors::LightGray;
       EXPECT_EQ(client.at(left, top + 10), expected) << cell;
       EXPECT_EQ(client.at(left + 29, top + 10), expected) << cell;
-      const int day = cell - 5 + 2;
+      EXPECT_EQ(client.at(left + 15, top), expected) << cell;
+      const int day = cell - 5;
       const std::string text =
-          day >= 1 && day <= 29 ? " " + app::rightAligned(day, 2) + " " : std::string(5, ' ');
+          day >= 1 && day <= 28 ? " " + app::rightAligned(day, 2) + " " : std::string(5, ' ');
       EXPECT_TRUE(textAt(client, left + 3, top + 5, text, colors::Black, colors::LightGray))
           << cell;
     }
     EXPECT_TRUE(
-        textAt(client, 82, 24, "        February  1996        ", colors::Black, colors::LightGray));
+        textAt(client, 82, 24, "        February  1997        ", colors::Black, colors::LightGray));
   });
 }
 

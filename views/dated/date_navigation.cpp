@@ -1,5 +1,6 @@
 #include "views/dated/date_navigation.h"
 
+#include "history/draw_calendar.h"
 #include "history/span_tables.h"
 
 namespace views {
@@ -40,17 +41,17 @@ int navigateIndex(int id, int index, int drawCount) {
   return index < drawCount - step ? index + step : last;
 }
 
-// Variant 7: the recent-table row; the index follows it.
-int navigateRow(int id, int row) {
+// Variant 7: the recent-table row, up to lastRow; the index follows it.
+int navigateRow(int id, int row, int lastRow) {
   switch (id) {
     case 1021:
       return row > 1 ? row - 1 : row;
     case 1022:
-      return row < NewDrawRow ? row + 1 : row;
+      return row < lastRow ? row + 1 : row;
     case 1023:
       return row > 8 ? row - 8 : 1;
     case 1024:
-      return row < NewDrawRow - 7 ? row + 8 : NewDrawRow;
+      return row < lastRow - 7 ? row + 8 : lastRow;
     case 1026:
       return RecentRows;
     default:
@@ -66,7 +67,9 @@ DateSelection navigate(app::ViewState variant, int id, DateSelection from, int d
   if (variant == app::ViewState::DataEntryDate) {
     if (id == 1025 || isNavigationItem(id))
       return from;
-    const int row = navigateRow(id, from.entryRow);
+    // A history that has reached the last draw the calendar can date has no slot for another.
+    const int lastRow = drawCount <= history::LastServedIndex ? NewDrawRow : RecentRows;
+    const int row = navigateRow(id, from.entryRow, lastRow);
     return {static_cast<std::int16_t>(row + drawCount - NewDrawRow),
             static_cast<std::int16_t>(row)};
   }

@@ -27,8 +27,8 @@ constexpr bool isNavigationItem(int id) {
 // Where navigation control or item `id` moves the selection of the date-selection window
 // `variant` over a history of drawCount draws. Variants 5 and 8 move selectedDraw within
 // 0..drawCount - 1; variant 7 moves entryRow within 1..209 and selectedDraw with it, the slot of
-// the next draw (row 209) reached only by stepping ahead. A control the variant lacks changes
-// nothing.
+// the next draw (row 209) reached only by stepping ahead, and only while the calendar can date
+// that draw. A control the variant lacks changes nothing.
 DateSelection navigate(app::ViewState variant, int id, DateSelection from, int drawCount);
 
 }  // namespace views
