@@ -12,6 +12,7 @@
 #include "cli/decimal_argument.h"
 #include "history/draw_calendar.h"
 #include "history/draw_csv.h"
+#include "history/entry_save.h"
 #include "history/stored_draw_block.h"
 
 namespace {
@@ -57,14 +58,15 @@ void printDraw(const history::DrawHistory& h, int index) {
             << "): " << history::drawText(h.archiveEntry(index)) << '\n';
 }
 
-// Stores the entry into recent row `row` of the saved history and saves it; returns the history.
-history::DrawHistory storeAndSave(const history::HistoryFile& file, history::DrawHistory h, int row,
+// Stores the entry into recent row `row` of the history read from the file and saves it, unless
+// another writer saved since; returns the history saved.
+history::DrawHistory storeAndSave(const history::HistoryFile& file,
+                                  const history::DrawHistory& asRead, int row,
                                   const history::Draw& entry) {
-  const history::StoreResult result = h.store(row, entry);
-  if (!result)
-    throw CliError(result.error);
-  file.save(h);
-  return h;
+  history::EntrySave result = history::saveEntry(file, asRead, row, entry);
+  if (result.outcome != history::EntrySave::Outcome::Saved)
+    throw CliError(result.message);
+  return std::move(result.history);
 }
 
 std::string readImportFile(const std::string& path) {
@@ -122,12 +124,12 @@ void registerChange(CLI::App& app, const CliOptions& options) {
     const int index = decimalArgument("index", *indexText);
     const history::Draw entry = entryFrom(*numbers);
     const history::HistoryFile file = cliHistoryFile();
-    history::DrawHistory h = loadSavedHistory(file);
-    const int first = h.drawCount() - history::RecentRows;
-    if (index < first || index >= h.drawCount())
+    const history::DrawHistory read = loadSavedHistory(file);
+    const int first = read.drawCount() - history::RecentRows;
+    if (index < first || index >= read.drawCount())
       throw CliError("index " + std::to_string(index) + " is not one of the last 208 draws, " +
-                     std::to_string(first) + ".." + std::to_string(h.drawCount() - 1));
-    h = storeAndSave(file, std::move(h), index - h.drawCount() + history::NewDrawRow, entry);
+                     std::to_string(first) + ".." + std::to_string(read.drawCount() - 1));
+    const auto h = storeAndSave(file, read, index - read.drawCount() + history::NewDrawRow, entry);
     printDraw(h, index);
   });
 }
@@ -144,7 +146,9 @@ void registerImport(CLI::App& app, const CliOptions& options) {
     const history::CsvImport imported = history::importCsv(readImportFile(*path));
     if (!imported.history)
       throw CliError(*path + ": " + imported.error);
-    cliHistoryFile().save(*imported.history);
+    const history::HistoryFile file = cliHistoryFile();
+    const history::HistoryFileLock lock = file.lock();
+    file.save(*imported.history);
     const int last = imported.history->drawCount() - 1;
     std::cout << "imported " << imported.history->drawCount() << " draws, the last on "
               << history::dateText(history::dateOfDraw(last)) << '\n';

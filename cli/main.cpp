@@ -6,6 +6,8 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/calendar_command.h"
+#include "cli/chart_command.h"
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
@@ -13,6 +15,7 @@
 #include "cli/render_commands.h"
 #include "cli/significance_command.h"
 #include "cli/skips_command.h"
+#include "cli/trend_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
   registerSkipsCommand(app, options);
   registerRandomCommand(app);
   registerSignificanceCommand(app, options);
+  registerCalendarCommand(app, options);
+  registerChartCommand(app, options);
+  registerTrendCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include "cli/decimal_argument.h"
 #include "cli/program_inspection.h"
 #include "cli/text_arguments.h"
+#include "history/shipped_history.h"
 #include "platform/gfx/png_writer.h"
 #include "program/headless_session.h"
 
@@ -62,7 +63,16 @@ void runSession(const CliOptions& options, const CLI::App& command, const Render
                 const std::function<std::string(program::HeadlessSession&)>& atEnd) {
   const host::TimeOfDay time = timeOfDayArgument(args.time);
   const std::vector<program::Action> actions = actionsInOrder(command, args);
-  program::HeadlessSession session(loadHistoryForCli(options), time);
+  // As in pick5, an entry saved in the window is written to the saved history; with --builtin
+  // nothing is written.
+  history::DrawHistory start = history::shippedHistory();
+  app::HistorySaver saver = program::readOnlySaver();
+  if (!options.builtin) {
+    const history::HistoryFile file = cliHistoryFile();
+    start = loadSavedHistory(file);
+    saver = program::fileSaver(file);
+  }
+  program::HeadlessSession session(std::move(start), time, std::move(saver));
   std::string endError;
   const std::string error = session.run(actions, [&] { endError = atEnd(session); });
   if (!error.empty())

@@ -23,8 +23,10 @@ Action Action::then(std::function<void()> call) {
   return {Kind::Call, 0, {}, {}, std::move(call), "check"};
 }
 
-HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time)
-    : host_(time), application_(host_, views::viewCatalogue(), std::move(history), {}) {}
+HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time,
+                                 app::HistorySaver saver)
+    : host_(time),
+      application_(host_, views::viewCatalogue(), std::move(history), std::move(saver)) {}
 
 std::string HeadlessSession::run(const std::vector<Action>& actions,
                                  const std::function<void()>& atEnd) {

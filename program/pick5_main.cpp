@@ -6,6 +6,7 @@
 #include "history/history_file.h"
 #include "platform/host/instance_lock.h"
 #include "platform/host/sdl_host.h"
+#include "program/history_savers.h"
 #include "views/view_catalogue.h"
 
 int main() {
@@ -20,14 +21,7 @@ int main() {
       std::cerr << loaded.message << "\n";
     host::SdlHost host;
     app::Application application(host, views::viewCatalogue(), std::move(loaded.history),
-                                 [file](const history::DrawHistory& history) -> std::string {
-                                   try {
-                                     file.save(history);
-                                     return {};
-                                   } catch (const std::exception& e) {
-                                     return e.what();
-                                   }
-                                 });
+                                 program::fileSaver(file));
     return application.run();
   } catch (const std::exception& e) {
     std::cerr << "pick5: " << e.what() << "\n";

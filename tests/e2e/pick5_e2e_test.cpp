@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "platform/gfx/png_writer.h"
@@ -14,6 +15,7 @@
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/xvfb_session.h"
+#include "tests/support/pixel_probe.h"
 
 namespace e2e {
 namespace {
@@ -113,6 +115,99 @@ TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
   EXPECT_EQ(second->wait(10s), std::optional<int>(0));
   EXPECT_TRUE(pick5_->running());
   EXPECT_EQ(title(), MainTitle);
+}
+
+constexpr const char* EntryDateTitle = "Enter New or Change Old Data - Select Date";
+
+// The client points of buttons and grid cells that the entry tests click.
+constexpr gfx::Point EnterDataButton{453, 382};    // main window, 1006
+constexpr gfx::Point DrawAheadButton{235, 330};    // date window, 1022
+constexpr gfx::Point EnterChangeButton{473, 340};  // date window, 1020
+constexpr gfx::Point DateExitButton{473, 400};     // date window, 1013
+constexpr gfx::Point SaveButton{492, 180};         // entry window, 1000
+constexpr gfx::Point ExitUnsavedButton{492, 396};  // entry window, 1017
+
+class Pick5EntryEndToEndTest : public Pick5EndToEndTest {
+ protected:
+  void click(gfx::Point p) { clickClient(p.x, p.y); }
+  void expectTitle(const std::string& expected) {
+    EXPECT_TRUE(eventually([&] { return title() == expected; })) << "title: " << title();
+  }
+  // Opens the entry window on the new-draw slot and chooses 1, 2, 3, 4 and 5.
+  void enterNewDraw() {
+    click(EnterDataButton);
+    expectTitle(EntryDateTitle);
+    click(DrawAheadButton);
+    click(EnterChangeButton);
+    expectTitle("Enter New Data");
+    for (int y : {150, 189, 228, 267, 306})
+      clickClient(80, y);
+    expectShown(rendered({"--press", "1006", "--press", "1022", "--press", "1020", "--click",
+                          "80,150", "--click", "80,189", "--click", "80,228", "--click", "80,267",
+                          "--click", "80,306"}));
+  }
+  std::vector<std::string> exported() {
+    const auto csv = captureOutput({PICK5_CLI_PATH, "export"}, environment_);
+    std::vector<std::string> lines;
+    std::istringstream in(csv.value_or(""));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+  // Whether the window's caption is drawn active (no dialog above it).
+  bool captionActive() {
+    return grabWindow(xvfb_->display(), window_).at(5, 10) == gfx::colors::CaptionBlue;
+  }
+};
+
+TEST_F(Pick5EntryEndToEndTest, ANewDrawEnteredInTheWindowIsThereAfterARestart) {
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  enterNewDraw();
+  click(SaveButton);
+  expectTitle(EntryDateTitle);
+  const auto csv = exported();
+  ASSERT_EQ(csv.size(), 224u);
+  EXPECT_EQ(csv[223], "222,1997-02-28,Friday,1,2,3,4,5");
+  click(DateExitButton);
+  expectTitle(MainTitle);
+  clickClient(319, 295);
+  ASSERT_EQ(pick5_->wait(10s), std::optional<int>(0));
+
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  click(EnterDataButton);
+  expectTitle(EntryDateTitle);
+  const gfx::Bitmap shown = grabWindow(xvfb_->display(), window_);
+  // Row 208 is the new draw: its date and its numbers in the five boxes (client (x, y) is screen
+  // (x + 1, y + 39)).
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_TRUE(test_support::textAt(shown, 296 + 55 * i + 1, 168 + 39,
+                                     "  " + std::to_string(i) + " ", gfx::colors::Blue,
+                                     gfx::colors::LightGray))
+        << i;
+  expectShown(rendered({"--press", "1006"}));
+}
+
+TEST_F(Pick5EntryEndToEndTest, AnotherWritersDrawIsNeverOverwritten) {
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  enterNewDraw();
+  ASSERT_TRUE(captureOutput({PICK5_CLI_PATH, "add", "6", "7", "8", "9", "10"}, environment_));
+  click(SaveButton);
+  // The message about the changed file comes up over the window, which stays open.
+  EXPECT_TRUE(eventually([&] { return !captionActive(); })) << "no message appeared";
+  EXPECT_EQ(title(), "Enter New Data");
+  ASSERT_EQ(runCommand({"xdotool", "key", "--window", window_, "Return"}, environment_), 0);
+  EXPECT_TRUE(eventually([&] { return captionActive(); }));
+  click(ExitUnsavedButton);
+  expectTitle(EntryDateTitle);
+  const auto csv = exported();
+  ASSERT_EQ(csv.size(), 224u);
+  EXPECT_EQ(csv[223], "222,1997-02-28,Friday,6,7,8,9,10");
 }
 
 }  // namespace
