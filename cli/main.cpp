@@ -6,17 +6,19 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/cli_manual.h"
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/render_commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
+  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool", "pick5-cli"};
   app.require_subcommand(1);
   app.fallthrough();
   CliOptions options;
   app.add_flag("--builtin", options.builtin, "Read the shipped history instead of the saved one");
+  addVersionAndManPage(app);
 
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
