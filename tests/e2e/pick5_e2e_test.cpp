@@ -1,11 +1,13 @@
 // The real pick5 under a private X server, clicked with xdotool: its window must show exactly
 // what pick5-cli renders headlessly for the same state, idle without using the CPU, refuse a
-// second instance and end with code 0 on "Exit Program".
+// second instance and end with code 0 on "Exit Program"; its window carries the class that its
+// desktop entry names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/gfx/png_writer.h"
@@ -96,6 +98,28 @@ TEST_F(Pick5EndToEndTest, MainWindowViewAndBackMatchTheHeadlessRendering) {
   // "Exit Program".
   clickClient(319, 295);
   EXPECT_EQ(pick5_->wait(10s), std::optional<int>(0));
+}
+
+// The value of `key` in the desktop entry that the package installs.
+std::string desktopEntryValue(const std::string& key) {
+  std::ifstream entry(std::string(PICK5_SOURCE_DIR) + "/packaging/org.velmoria.Pick5.desktop");
+  for (std::string line; std::getline(entry, line);)
+    if (line.starts_with(key + "="))
+      return line.substr(key.size() + 1);
+  return {};
+}
+
+TEST_F(Pick5EndToEndTest, WindowClassIsTheDesktopEntrysStartupWMClass) {
+  const std::string windowClass = desktopEntryValue("StartupWMClass");
+  ASSERT_FALSE(windowClass.empty());
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  // xdotool matches the class as a pattern: anchor it, so only the whole class matches.
+  const auto found =
+      captureOutput({"xdotool", "search", "--class", "^" + windowClass + "$"}, environment_);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, window_ + "\n") << "no window of class " << windowClass;
 }
 
 TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
