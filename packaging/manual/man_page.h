@@ -24,9 +24,9 @@ struct ManSection {
 
 struct ManPageInfo {
   // The name-section line after the program's name, e.g. "the desktop program".
-  std::string summary;
-  std::string version;
-  std::vector<ManSection> sections;
+  std::string summary{};
+  std::string version{};
+  std::vector<ManSection> sections{};
 };
 
 // The roff source of the section-1 manual page for `app` (its name is the program's name): NAME,
