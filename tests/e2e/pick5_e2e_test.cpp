@@ -8,9 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/gfx/png_writer.h"
+#include "resources/resources.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_test.h"
 #include "tests/e2e/eventually.h"
@@ -109,7 +111,29 @@ std::string desktopEntryValue(const std::string& key) {
   return {};
 }
 
-TEST_F(Pick5EndToEndTest, WindowClassIsTheDesktopEntrysStartupWMClass) {
+// The icon that the window offers the desktop (_NET_WM_ICON: width, height, then ARGB pixels),
+// read with xprop; an empty bitmap when it has none.
+gfx::Bitmap windowIcon(const std::string& window, const Environment& environment) {
+  const auto text =
+      captureOutput({"xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"}, environment);
+  if (!text || text->find('=') == std::string::npos)
+    return {};
+  std::istringstream values(text->substr(text->find('=') + 1));
+  std::vector<unsigned long> numbers;
+  for (std::string value; std::getline(values, value, ',');)
+    numbers.push_back(std::stoul(value));
+  if (numbers.size() < 2 || numbers.size() < 2 + numbers[0] * numbers[1])
+    return {};
+  gfx::Bitmap icon(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]));
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      icon.set(x, y,
+               gfx::Color::fromPixel(static_cast<std::uint32_t>(
+                   numbers[2 + static_cast<std::size_t>(y * icon.width() + x)] & 0xFFFFFF)));
+  return icon;
+}
+
+TEST_F(Pick5EndToEndTest, WindowCarriesTheProgramIconAndTheDesktopEntrysClass) {
   const std::string windowClass = desktopEntryValue("StartupWMClass");
   ASSERT_FALSE(windowClass.empty());
   pick5_ = start();
@@ -120,6 +144,7 @@ TEST_F(Pick5EndToEndTest, WindowClassIsTheDesktopEntrysStartupWMClass) {
       captureOutput({"xdotool", "search", "--class", "^" + windowClass + "$"}, environment_);
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(*found, window_ + "\n") << "no window of class " << windowClass;
+  EXPECT_EQ(windowIcon(window_, environment_), resources::icon());
 }
 
 TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
