@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
   try {
     if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
       return *exitCode;
-    // The desktop matches the window to its entry and icon by the window's class.
+    // The desktop finds the window's entry and icon by its X11 class or Wayland app id, which SDL
+    // takes from this variable (else from the executable's name).
     ::setenv("SDL_VIDEO_X11_WMCLASS", std::string(packaging::DesktopId).c_str(), 1);
     // A second instance ends before it opens a window or touches the history file; the
     // application takes the lock for good once the host is up.

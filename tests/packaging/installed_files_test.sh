@@ -27,5 +27,9 @@ for page in pick5 pick5-cli; do
 done
 
 [ "$("$prefix/bin/pick5" --version)" = "$("$prefix/bin/pick5-cli" --version)" ]
+# An unknown argument is refused (exit code 2) before any window opens.
+status=0
+DISPLAY= "$prefix/bin/pick5" --no-such-option 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || { echo "pick5 --no-such-option: exit code $status, not 2" >&2; exit 1; }
 "$prefix/bin/pick5-cli" --builtin date 0 >/dev/null
 echo "installed files are sound"
