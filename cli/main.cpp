@@ -8,6 +8,7 @@
 
 #include "cli/calendar_command.h"
 #include "cli/chart_command.h"
+#include "cli/cli_manual.h"
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
@@ -18,11 +19,12 @@
 #include "cli/trend_command.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
+  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool", "pick5-cli"};
   app.require_subcommand(1);
   app.fallthrough();
   CliOptions options;
   app.add_flag("--builtin", options.builtin, "Read the shipped history instead of the saved one");
+  addVersionAndManPage(app);
 
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);

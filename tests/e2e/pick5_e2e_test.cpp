@@ -1,15 +1,18 @@
 // The real pick5 under a private X server, clicked with xdotool: its window must show exactly
 // what pick5-cli renders headlessly for the same state, idle without using the CPU, refuse a
-// second instance and end with code 0 on "Exit Program".
+// second instance and end with code 0 on "Exit Program"; its window carries the class that its
+// desktop entry names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "platform/gfx/png_writer.h"
+#include "resources/resources.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_test.h"
 #include "tests/e2e/eventually.h"
@@ -98,6 +101,51 @@ TEST_F(Pick5EndToEndTest, MainWindowViewAndBackMatchTheHeadlessRendering) {
   // "Exit Program".
   clickClient(319, 295);
   EXPECT_EQ(pick5_->wait(10s), std::optional<int>(0));
+}
+
+// The value of `key` in the desktop entry that the package installs.
+std::string desktopEntryValue(const std::string& key) {
+  std::ifstream entry(std::string(PICK5_SOURCE_DIR) + "/packaging/org.velmoria.Pick5.desktop");
+  for (std::string line; std::getline(entry, line);)
+    if (line.starts_with(key + "="))
+      return line.substr(key.size() + 1);
+  return {};
+}
+
+// The icon that the window offers the desktop (_NET_WM_ICON: width, height, then ARGB pixels),
+// read with xprop; an empty bitmap when it has none.
+gfx::Bitmap windowIcon(const std::string& window, const Environment& environment) {
+  const auto text =
+      captureOutput({"xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"}, environment);
+  if (!text || text->find('=') == std::string::npos)
+    return {};
+  std::istringstream values(text->substr(text->find('=') + 1));
+  std::vector<unsigned long> numbers;
+  for (std::string value; std::getline(values, value, ',');)
+    numbers.push_back(std::stoul(value));
+  if (numbers.size() < 2 || numbers.size() < 2 + numbers[0] * numbers[1])
+    return {};
+  gfx::Bitmap icon(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]));
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      icon.set(x, y,
+               gfx::Color::fromPixel(static_cast<std::uint32_t>(
+                   numbers[2 + static_cast<std::size_t>(y * icon.width() + x)] & 0xFFFFFF)));
+  return icon;
+}
+
+TEST_F(Pick5EndToEndTest, WindowCarriesTheProgramIconAndTheDesktopEntrysClass) {
+  const std::string windowClass = desktopEntryValue("StartupWMClass");
+  ASSERT_FALSE(windowClass.empty());
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  // xdotool matches the class as a pattern: anchor it, so only the whole class matches.
+  const auto found =
+      captureOutput({"xdotool", "search", "--class", "^" + windowClass + "$"}, environment_);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, window_ + "\n") << "no window of class " << windowClass;
+  EXPECT_EQ(windowIcon(window_, environment_), resources::icon());
 }
 
 TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
