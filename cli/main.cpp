@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/cli_options.h"
+#include "cli/conjunction_command.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/render_commands.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerConjunctionCommand(app, options);
 
   try {
     app.parse(argc, argv);

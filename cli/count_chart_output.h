@@ -1,0 +1,25 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "views/analysis/count_chart.h"
+
+// The --span option of the chart commands: 208, 104, 52, 24 or 12 recent draws.
+void addSpanOption(CLI::App& command, int& span);
+// The --format option: text, csv or json.
+void addFormatOption(CLI::App& command, std::string& format);
+// The span number 1..5 of a span length of addSpanOption.
+int drawsToTestOf(int span);
+
+// The chart's figures as JSON: counts (thirty, number 1 first), minCount, maxCount,
+// pixelsPerCount and labelEvery, after the entries of `leading`.
+nlohmann::json countChartJson(nlohmann::json leading, const views::CountChart& chart);
+// One CSV row per number: the columns `leadingHeader` with the values `leadingValues`, then the
+// number, its count and the chart's figures.
+void printCountChartCsv(std::ostream& out, const views::CountChart& chart,
+                        const std::string& leadingHeader, const std::string& leadingValues);
+// A line "number<TAB>count" per number, then the chart's figures one a line.
+void printCountChartText(std::ostream& out, const views::CountChart& chart);
