@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/gfx/png_writer.h"
+#include "tests/cli/cli_runner.h"
+
+namespace cli_testing {
+namespace {
+
+constexpr gfx::Color DarkBlue{0, 0, 127};
+constexpr gfx::Color Yellow{255, 255, 0};
+
+class ConjunctionCommandTest : public ::testing::Test {
+ protected:
+  CliRunner cli;
+  std::string out(const char* name) { return (cli.scratch() / name).string(); }
+};
+
+TEST_F(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
+  // A press at x 300 picks number 13; "12 Draws" keeps it.
+  ASSERT_EQ(cli.run({"render", "--press", "1002", "--click", "300,200", "--press", "721", "--out",
+                     out("c.png")})
+                .exitCode,
+            0);
+  const CliRun figures =
+      cli.run({"conjunction", "--number", "13", "--span", "12", "--format", "json"});
+  ASSERT_EQ(figures.exitCode, 0) << figures.err;
+  const auto json = nlohmann::json::parse(figures.out);
+  EXPECT_EQ(json["number"], 13);
+  EXPECT_EQ(json["span"], 12);
+  ASSERT_EQ(json["counts"].size(), 30u);
+  EXPECT_EQ(json["counts"][12], 0);
+  const gfx::Bitmap screen = gfx::readPng(out("c.png"));
+  const int minCount = json["minCount"];
+  const int pixelsPerCount = json["pixelsPerCount"];
+  int companions = 0;
+  for (int n = 1; n <= 30; ++n) {
+    const int count = json["counts"][n - 1];
+    companions += count;
+    // Client (x, y) stands at screen (x + 1, y + 39).
+    const int x = 19 * n + 44 + 1;
+    if (n == 13) {
+      EXPECT_NE(screen.at(x, 355 + 39), DarkBlue);
+      continue;
+    }
+    const int height = (count - minCount) * pixelsPerCount;
+    const int top = height == 0 ? 356 : 355 - height;
+    EXPECT_EQ(screen.at(x, std::min(top, 355) + 39), DarkBlue) << n;
+    if (height > 0) {
+      EXPECT_NE(screen.at(x, top - 1 + 39), DarkBlue) << n;
+    }
+  }
+  EXPECT_EQ(companions, 4 * json["drawnCount"].get<int>());
+  // The tested number's label is yellow: the units digit "3" at client (287, 376) has ink.
+  int yellow = 0;
+  for (int y = 376; y < 392; ++y)
+    for (int x = 287; x < 295; ++x)
+      yellow += screen.at(x + 1, y + 39) == Yellow ? 1 : 0;
+  EXPECT_GT(yellow, 0);
+}
+
+TEST_F(ConjunctionCommandTest, FormatsAndBadInput) {
+  const CliRun csv = cli.run({"conjunction", "--number", "5", "--span", "52", "--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  EXPECT_EQ(
+      csv.out.substr(0, csv.out.find('\n')),
+      "testedNumber,span,drawnCount,number,count,minCount,maxCount,pixelsPerCount,labelEvery");
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 31);
+  EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1, 5), "5,52,");
+  const CliRun text = cli.run({"conjunction", "--number", "5"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.substr(0, 7), "Number:");
+  EXPECT_NE(text.out.find("Past 208 Draws\n"), std::string::npos);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"conjunction", "--number", "0"},
+        {"conjunction", "--number", "31"},
+        {"conjunction"},
+        {"conjunction", "--number", "5", "--span", "100"},
+        {"conjunction", "--number", "5", "--format", "xml"}}) {
+    const CliRun run = cli.run(args);
+    EXPECT_EQ(run.exitCode, 2) << args.back();
+    EXPECT_FALSE(run.err.empty()) << args.back();
+  }
+}
+
+}  // namespace
+}  // namespace cli_testing
