@@ -9,19 +9,13 @@
 namespace cli_testing {
 namespace {
 
-constexpr gfx::Color DarkBlue{0, 0, 127};
-constexpr gfx::Color Yellow{255, 255, 0};
+namespace colors = gfx::colors;
 
-class ConjunctionCommandTest : public ::testing::Test {
- protected:
-  CliRunner cli;
-  std::string out(const char* name) { return (cli.scratch() / name).string(); }
-};
-
-TEST_F(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
+TEST(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
+  const CliRunner cli;
   // A press at x 300 picks number 13; "12 Draws" keeps it.
   ASSERT_EQ(cli.run({"render", "--press", "1002", "--click", "300,200", "--press", "721", "--out",
-                     out("c.png")})
+                     cli.scratchFile("c.png")})
                 .exitCode,
             0);
   const CliRun figures =
@@ -32,7 +26,7 @@ TEST_F(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
   EXPECT_EQ(json["span"], 12);
   ASSERT_EQ(json["counts"].size(), 30u);
   EXPECT_EQ(json["counts"][12], 0);
-  const gfx::Bitmap screen = gfx::readPng(out("c.png"));
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("c.png"));
   const int minCount = json["minCount"];
   const int pixelsPerCount = json["pixelsPerCount"];
   int companions = 0;
@@ -42,14 +36,14 @@ TEST_F(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
     // Client (x, y) stands at screen (x + 1, y + 39).
     const int x = 19 * n + 44 + 1;
     if (n == 13) {
-      EXPECT_NE(screen.at(x, 355 + 39), DarkBlue);
+      EXPECT_NE(screen.at(x, 355 + 39), colors::DarkBlue);
       continue;
     }
     const int height = (count - minCount) * pixelsPerCount;
     const int top = height == 0 ? 356 : 355 - height;
-    EXPECT_EQ(screen.at(x, std::min(top, 355) + 39), DarkBlue) << n;
+    EXPECT_EQ(screen.at(x, std::min(top, 355) + 39), colors::DarkBlue) << n;
     if (height > 0) {
-      EXPECT_NE(screen.at(x, top - 1 + 39), DarkBlue) << n;
+      EXPECT_NE(screen.at(x, top - 1 + 39), colors::DarkBlue) << n;
     }
   }
   EXPECT_EQ(companions, 4 * json["drawnCount"].get<int>());
@@ -57,11 +51,12 @@ TEST_F(ConjunctionCommandTest, RenderedBarsMatchTheConjunctionFigures) {
   int yellow = 0;
   for (int y = 376; y < 392; ++y)
     for (int x = 287; x < 295; ++x)
-      yellow += screen.at(x + 1, y + 39) == Yellow ? 1 : 0;
+      yellow += screen.at(x + 1, y + 39) == colors::Yellow ? 1 : 0;
   EXPECT_GT(yellow, 0);
 }
 
-TEST_F(ConjunctionCommandTest, FormatsAndBadInput) {
+TEST(ConjunctionCommandTest, FormatsAndBadInput) {
+  const CliRunner cli;
   const CliRun csv = cli.run({"conjunction", "--number", "5", "--span", "52", "--format", "csv"});
   ASSERT_EQ(csv.exitCode, 0) << csv.err;
   EXPECT_EQ(

@@ -4,6 +4,7 @@
 #include "app/view_painting.h"
 #include "history/shipped_history.h"
 #include "program/headless_session.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/recent_rows_fixture.h"
 #include "views/analysis/conjunction_analyzer.h"
@@ -14,24 +15,12 @@ using program::Action;
 using test_support::textAt;
 namespace colors = gfx::colors;
 
-// The Conjunction Analyzer's client area and the program's tested number after these actions in
-// it.
-struct PaintedView {
-  gfx::Bitmap client;
-  int testedNumber = 0;
-};
+using test_support::PaintedView;
 
+// The Conjunction Analyzer opened over this history, after these actions in it.
 PaintedView paintedView(const history::DrawHistory& history, std::vector<Action> actions = {}) {
-  program::HeadlessSession session{history};
-  PaintedView view;
   actions.insert(actions.begin(), Action::press(1002));
-  EXPECT_EQ(session.run(actions,
-                        [&] {
-                          view.client = session.activeClientArea();
-                          view.testedNumber = session.state().testedNumber;
-                        }),
-            "");
-  return view;
+  return test_support::paintedAfter(history, actions);
 }
 
 class ConjunctionAnalyzerWindowTest : public ::testing::Test {

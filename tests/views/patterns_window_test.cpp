@@ -5,6 +5,7 @@
 #include "app/view_painting.h"
 #include "history/shipped_history.h"
 #include "program/headless_session.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 
 namespace {
@@ -13,27 +14,13 @@ using program::Action;
 using test_support::textAt;
 namespace colors = gfx::colors;
 
-struct PaintedView {
-  gfx::Bitmap client;
-  int testedNumber = 0;
-  int lastClickY = 0;
-};
+using test_support::PaintedView;
 
-// The Patterns view's client area and the program's state after these actions, the view being
-// opened after `before`.
+// The Patterns view after these actions in it, opened after `before`.
 PaintedView paintedView(std::vector<Action> actions, std::vector<Action> before = {}) {
-  program::HeadlessSession session{history::shippedHistory()};
-  PaintedView view;
   before.push_back(Action::press(1005));
   actions.insert(actions.begin(), before.begin(), before.end());
-  EXPECT_EQ(session.run(actions,
-                        [&] {
-                          view.client = session.activeClientArea();
-                          view.testedNumber = session.state().testedNumber;
-                          view.lastClickY = session.state().lastClickY;
-                        }),
-            "");
-  return view;
+  return test_support::paintedAfter(history::shippedHistory(), actions);
 }
 
 // Whether exactly the marks of `number` are yellow and every other drawn number's mark purple,
