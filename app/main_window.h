@@ -52,6 +52,8 @@ class MainWindow : public ui::Window {
   void ChooseDrawsToTest(int id);
   void ChooseSpan(int id);
   void Redraw();
+  // The random set.
+  void NewRandomSet(int id);
   // Dialogs.
   void ShowAbout(int id);
   void ShowHelp(int id);

@@ -2,7 +2,7 @@
 // BM_FillClientArea. Number 13 is tested.
 #include <benchmark/benchmark.h>
 
-#include "bench/view_paint_bench.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/analysis/conjunction_analyzer.h"
 
@@ -20,7 +20,7 @@ BENCHMARK(BM_ConjunctionFigures)->DenseRange(1, 5);
 
 void BM_ConjunctionPaint(benchmark::State& state) {
   const auto span = static_cast<std::int16_t>(state.range(0));
-  bench_support::benchmarkViewPaint(state, 1002, [span](app::ProgramState& s) {
+  bench_support::timeViewPaint(state, 1002, [span](app::ProgramState& s) {
     s.drawsToTest = span;
     s.testedNumber = TestedNumber;
   });

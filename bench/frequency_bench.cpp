@@ -3,7 +3,7 @@
 // multiple of a fill.
 #include <benchmark/benchmark.h>
 
-#include "bench/view_paint_bench.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/analysis/frequency_analyzer.h"
 
@@ -18,9 +18,9 @@ void BM_FrequencyFigures(benchmark::State& state) {
 BENCHMARK(BM_FrequencyFigures)->DenseRange(1, 5);
 
 void BM_FrequencyPaint(benchmark::State& state) {
-  const auto span = static_cast<std::int16_t>(state.range(0));
-  bench_support::benchmarkViewPaint(state, 1000,
-                                    [span](app::ProgramState& s) { s.drawsToTest = span; });
+  bench_support::timeViewPaint(state, 1000, [&](app::ProgramState& program) {
+    program.drawsToTest = static_cast<std::int16_t>(state.range(0));
+  });
 }
 BENCHMARK(BM_FrequencyPaint)->DenseRange(1, 5);
 

@@ -2,7 +2,7 @@
 // plotting of the marks included, beside BM_FillClientArea.
 #include <benchmark/benchmark.h>
 
-#include "bench/view_paint_bench.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/analysis/patterns.h"
 
@@ -16,7 +16,7 @@ void BM_PatternsFigures(benchmark::State& state) {
 BENCHMARK(BM_PatternsFigures);
 
 void BM_PatternsPaint(benchmark::State& state) {
-  bench_support::benchmarkViewPaint(state, 1005, [](app::ProgramState& s) { s.testedNumber = 8; });
+  bench_support::timeViewPaint(state, 1005, [](app::ProgramState& s) { s.testedNumber = 8; });
 }
 BENCHMARK(BM_PatternsPaint);
 

@@ -3,14 +3,17 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_error.h"
 #include "cli/count_chart_output.h"
+#include "cli/decimal_argument.h"
+#include "cli/text_arguments.h"
 #include "views/analysis/conjunction_analyzer.h"
 
 namespace {
 
 struct ConjunctionArguments {
-  int number = 1;
-  int span = 208;
+  std::string number;
+  std::string span = "208";
   std::string format = "text";
 };
 
@@ -31,6 +34,14 @@ void print(const views::ConjunctionFigures& f, int span, const std::string& form
   }
 }
 
+// The tested number of a --number text: 1..30 in decimal digits; CliError otherwise.
+int numberArgument(const std::string& text) {
+  const int number = decimalArgument("--number", text);
+  if (number < 1 || number > 30)
+    throw CliError("--number " + text + ": not a lottery number (1..30)");
+  return number;
+}
+
 }  // namespace
 
 void registerConjunctionCommand(CLI::App& app, const CliOptions& options) {
@@ -39,14 +50,14 @@ void registerConjunctionCommand(CLI::App& app, const CliOptions& options) {
       "conjunction",
       "How often each number was drawn together with one number over the last 208, 104, 52, 24 "
       "or 12 draws");
-  command->add_option("--number", args->number, "the tested number, 1..30")
-      ->required()
-      ->check(CLI::Range(1, 30));
+  command->add_option("--number", args->number, "the tested number, 1..30")->required();
   addSpanOption(*command, args->span);
   addFormatOption(*command, args->format);
   command->callback([&options, args] {
-    const views::ConjunctionFigures figures = views::computeConjunctionFigures(
-        loadHistoryForCli(options), args->number, drawsToTestOf(args->span));
-    print(figures, args->span, args->format);
+    const int number = numberArgument(args->number);
+    const int span = spanArgument(args->span);
+    const views::ConjunctionFigures figures =
+        views::computeConjunctionFigures(loadHistoryForCli(options), number, drawsToTestOf(span));
+    print(figures, span, args->format);
   });
 }

@@ -2,23 +2,24 @@
 
 #include <vector>
 
-#include "history/span_tables.h"
+#include "cli/cli_error.h"
+#include "cli/decimal_argument.h"
+#include "cli/text_arguments.h"
 
-void addSpanOption(CLI::App& command, int& span) {
-  command.add_option("--span", span, "the number of recent draws")
-      ->check(CLI::IsMember({208, 104, 52, 24, 12}));
+void addSpanOption(CLI::App& command, std::string& span) {
+  command.add_option("--span", span, "the number of recent draws: 208, 104, 52, 24 or 12");
+}
+
+int spanArgument(const std::string& text) {
+  const int span = decimalArgument("--span", text);
+  if (drawsToTestOf(span) == 0)
+    throw CliError("--span " + text + ": expected 208, 104, 52, 24 or 12");
+  return span;
 }
 
 void addFormatOption(CLI::App& command, std::string& format) {
   command.add_option("--format", format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
-}
-
-int drawsToTestOf(int span) {
-  for (int k = 1; k <= 5; ++k)
-    if (history::spanLength[static_cast<std::size_t>(k)] == span)
-      return k;
-  return 0;
 }
 
 nlohmann::json countChartJson(nlohmann::json leading, const views::CountChart& chart) {

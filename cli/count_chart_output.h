@@ -7,12 +7,12 @@
 
 #include "views/analysis/count_chart.h"
 
-// The --span option of the chart commands: 208, 104, 52, 24 or 12 recent draws.
-void addSpanOption(CLI::App& command, int& span);
+// The --span option of the chart commands, as its text: see spanArgument.
+void addSpanOption(CLI::App& command, std::string& span);
+// The span length of a --span text: 208, 104, 52, 24 or 12 in decimal digits; CliError otherwise.
+int spanArgument(const std::string& text);
 // The --format option: text, csv or json.
 void addFormatOption(CLI::App& command, std::string& format);
-// The span number 1..5 of a span length of addSpanOption.
-int drawsToTestOf(int span);
 
 // The chart's figures as JSON: counts (thirty, number 1 first), minCount, maxCount,
 // pixelsPerCount and labelEvery, after the entries of `leading`.

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "cli/count_chart_output.h"
+#include "cli/text_arguments.h"
 #include "views/analysis/frequency_analyzer.h"
 
 namespace {
 
 struct FrequencyArguments {
-  int span = 208;
+  std::string span = "208";
   std::string format = "text";
 };
 
@@ -33,8 +34,9 @@ void registerFrequencyCommand(CLI::App& app, const CliOptions& options) {
   addSpanOption(*command, args->span);
   addFormatOption(*command, args->format);
   command->callback([&options, args] {
+    const int span = spanArgument(args->span);
     const views::FrequencyFigures figures =
-        views::computeFrequencyFigures(loadHistoryForCli(options), drawsToTestOf(args->span));
-    print(figures, args->span, args->format);
+        views::computeFrequencyFigures(loadHistoryForCli(options), drawsToTestOf(span));
+    print(figures, span, args->format);
   });
 }

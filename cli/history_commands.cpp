@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "cli/decimal_argument.h"
 #include "history/draw_calendar.h"
 #include "history/draw_csv.h"
 #include "history/stored_draw_block.h"
@@ -34,7 +35,8 @@ std::string jsonExport(const history::DrawHistory& h) {
 }
 
 // The numbers as the data-entry window stores them: five different numbers 1..30, ascending.
-history::Draw entryFrom(const std::vector<int>& numbers) {
+history::Draw entryFrom(const std::vector<std::string>& texts) {
+  const std::vector<int> numbers = decimalArguments("numbers", texts);
   if (auto fault = history::findNumbersFault(numbers))
     throw CliError(*fault);
   history::Draw draw;
@@ -95,7 +97,7 @@ void registerExport(CLI::App& app, const CliOptions& options) {
 
 void registerAdd(CLI::App& app, const CliOptions& options) {
   auto* command = app.add_subcommand("add", "Add the next draw to the saved history");
-  auto numbers = std::make_shared<std::vector<int>>();
+  auto numbers = std::make_shared<std::vector<std::string>>();
   command->add_option("numbers", *numbers, "the five numbers of the draw, 1..30")
       ->expected(5)
       ->required();
@@ -111,21 +113,22 @@ void registerAdd(CLI::App& app, const CliOptions& options) {
 void registerChange(CLI::App& app, const CliOptions& options) {
   auto* command =
       app.add_subcommand("change", "Correct one of the last 208 draws of the saved history");
-  auto index = std::make_shared<int>();
-  auto numbers = std::make_shared<std::vector<int>>();
-  command->add_option("index", *index, "the draw's archive index")->required();
+  auto indexText = std::make_shared<std::string>();
+  auto numbers = std::make_shared<std::vector<std::string>>();
+  command->add_option("index", *indexText, "the draw's archive index")->required();
   command->add_option("numbers", *numbers, "its five numbers, 1..30")->expected(5)->required();
-  command->callback([index, numbers, &options] {
+  command->callback([indexText, numbers, &options] {
     refuseBuiltin(options, "change");
+    const int index = decimalArgument("index", *indexText);
     const history::Draw entry = entryFrom(*numbers);
     const history::HistoryFile file = cliHistoryFile();
     history::DrawHistory h = loadSavedHistory(file);
     const int first = h.drawCount() - history::RecentRows;
-    if (*index < first || *index >= h.drawCount())
-      throw CliError("index " + std::to_string(*index) + " is not one of the last 208 draws, " +
+    if (index < first || index >= h.drawCount())
+      throw CliError("index " + std::to_string(index) + " is not one of the last 208 draws, " +
                      std::to_string(first) + ".." + std::to_string(h.drawCount() - 1));
-    h = storeAndSave(file, std::move(h), *index - h.drawCount() + history::NewDrawRow, entry);
-    printDraw(h, *index);
+    h = storeAndSave(file, std::move(h), index - h.drawCount() + history::NewDrawRow, entry);
+    printDraw(h, index);
   });
 }
 
@@ -153,17 +156,18 @@ void registerDate(CLI::App& app) {
       "date",
       "Print the date texts of a draw index: its date, the date with the count of draws "
       "up to it, and the ISO date");
-  auto index = std::make_shared<int>();
-  command->add_option("index", *index, "an archive index, 0 or more")->required();
-  command->callback([index] {
-    if (*index < 0 || *index > history::LastServedIndex)
+  auto indexText = std::make_shared<std::string>();
+  command->add_option("index", *indexText, "an archive index, 0 or more")->required();
+  command->callback([indexText] {
+    const int index = decimalArgument("index", *indexText);
+    if (index < 0 || index > history::LastServedIndex)
       throw CliError("the calendar dates indices 0.." + std::to_string(history::LastServedIndex) +
-                     ", not " + std::to_string(*index));
+                     ", not " + std::to_string(index));
     history::SelectedDateTexts texts;
-    texts.update(*index);
+    texts.update(index);
     std::cout << texts.selectedDateText << '\n'
               << texts.selectedDateWithCount << '\n'
-              << history::isoDate(history::dateOfDraw(*index)) << '\n';
+              << history::isoDate(history::dateOfDraw(index)) << '\n';
   });
 }
 

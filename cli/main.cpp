@@ -10,7 +10,10 @@
 #include "cli/conjunction_command.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
+#include "cli/random_command.h"
 #include "cli/render_commands.h"
+#include "cli/significance_command.h"
+#include "cli/skips_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
   registerConjunctionCommand(app, options);
+  registerSkipsCommand(app, options);
+  registerRandomCommand(app);
+  registerSignificanceCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "platform/host/headless_host.h"
+#include "program/argument_texts.h"
 
 namespace program {
 
@@ -52,8 +53,5 @@ class HeadlessSession {
   host::HeadlessHost host_;
   app::Application application_;
 };
-
-// Parses a key name of Action::key into the host's key; false for an unknown name.
-bool parseKeyName(const std::string& name, host::InputEvent& event);
 
 }  // namespace program

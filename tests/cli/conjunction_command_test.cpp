@@ -68,16 +68,29 @@ TEST(ConjunctionCommandTest, FormatsAndBadInput) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_EQ(text.out.substr(0, 7), "Number:");
   EXPECT_NE(text.out.find("Past 208 Draws\n"), std::string::npos);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"conjunction", "--number", "0"},
-        {"conjunction", "--number", "31"},
-        {"conjunction"},
-        {"conjunction", "--number", "5", "--span", "100"},
-        {"conjunction", "--number", "5", "--format", "xml"}}) {
-    const CliRun run = cli.run(args);
-    EXPECT_EQ(run.exitCode, 2) << args.back();
-    EXPECT_FALSE(run.err.empty()) << args.back();
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"conjunction", "--number", "0"}, "--number 0: not a lottery number (1..30)"},
+      {{"conjunction", "--number", "31"}, "--number 31: not a lottery number (1..30)"},
+      {{"conjunction", "--number", "0x0D"}, "--number 0x0D: expected a whole number"},
+      {{"conjunction", "--number", "+5"}, "--number +5: expected a whole number"},
+      {{"conjunction"}, "--number is required"},
+      {{"conjunction", "--number", "5", "--span", "100"}, "--span 100: expected 208, 104"},
+      {{"conjunction", "--number", "5", "--span", "0x0C"}, "--span 0x0C: expected a whole"},
+      {{"frequency", "--span", "0x0C"}, "--span 0x0C: expected a whole"},
+      {{"conjunction", "--number", "5", "--format", "xml"}, "--format"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = cli.run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+  // Numbers are decimal, leading zeros and all.
+  EXPECT_EQ(cli.run({"conjunction", "--number", "010", "--span", "012"}).out,
+            cli.run({"conjunction", "--number", "10", "--span", "12"}).out);
 }
 
 }  // namespace

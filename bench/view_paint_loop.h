@@ -10,15 +10,16 @@
 
 namespace bench_support {
 
-// Times the whole paint of the view that the main window's button `openButton` opens over the
-// shipped history, into a screen of its own, after `setUp` has set the program-wide values.
-inline void benchmarkViewPaint(benchmark::State& state, int openButton,
-                               const std::function<void(app::ProgramState&)>& setUp) {
+// Opens the view of main-window button `button` over the shipped history, lets `prepare` set the
+// program-wide values it is to show, and times its whole paint into a screen of its own.
+inline void timeViewPaint(benchmark::State& state, int button,
+                          const std::function<void(app::ProgramState&)>& prepare = {}) {
   constexpr gfx::Rect ClientArea{1, 39, 639, 479};
   program::HeadlessSession session{history::shippedHistory()};
-  session.run({program::Action::press(openButton), program::Action::then([&] {
+  session.run({program::Action::press(button), program::Action::then([&] {
                  auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
-                 setUp(view->state());
+                 if (prepare)
+                   prepare(view->state());
                  gfx::Bitmap screen(640, 480);
                  gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
                  for (auto _ : state) {
