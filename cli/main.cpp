@@ -10,6 +10,7 @@
 #include "cli/chart_command.h"
 #include "cli/cli_manual.h"
 #include "cli/cli_options.h"
+#include "cli/conjunction_command.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/random_command.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerConjunctionCommand(app, options);
   registerSkipsCommand(app, options);
   registerRandomCommand(app);
   registerSignificanceCommand(app, options);
