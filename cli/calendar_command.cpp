@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
 #include "views/dated/month_calendar.h"
 
@@ -60,7 +61,9 @@ void registerCalendarCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<CalendarArguments>();
   CLI::App* command = app.add_subcommand(
       "calendar", "The month calendar of a draw's date, with the draw's day marked");
-  command->add_option("--draw", args->draw, "the draw's archive index")->required();
+  command->add_option("--draw", args->draw, "the draw's archive index")
+      ->required()
+      ->transform(decimalDigits());
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {

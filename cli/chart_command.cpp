@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
 #include "history/selected_date_texts.h"
 #include "views/dated/frequency_chart.h"
@@ -53,7 +54,8 @@ void registerChartCommand(CLI::App& app, const CliOptions& options) {
   CLI::App* command = app.add_subcommand(
       "chart", "How often each number was drawn from the first draw up to a chosen draw");
   command->add_option("--draw", args->draw, "the archive index of the last draw counted")
-      ->required();
+      ->required()
+      ->transform(decimalDigits());
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {

@@ -15,3 +15,16 @@ std::vector<int> decimalArguments(const std::string& name, const std::vector<std
     values.push_back(decimalArgument(name, text));
   return values;
 }
+
+const CLI::Validator& decimalDigits() {
+  static const CLI::Validator validator(
+      [](std::string& text) {
+        const std::optional<int> value = program::parseDecimal(text);
+        if (!value)
+          return text + ": expected a whole number in decimal digits";
+        text = std::to_string(*value);
+        return std::string();
+      },
+      "DECIMAL");
+  return validator;
+}

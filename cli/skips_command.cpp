@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/decimal_argument.h"
 #include "cli/text_arguments.h"
 #include "views/analysis/skipping_habit.h"
 
@@ -58,7 +59,9 @@ void registerSkipsCommand(CLI::App& app, const CliOptions& options) {
       "skips",
       "How often one number skipped 0, 1, 2, ... draws between its draws, over the last 208, "
       "104, 52, 24 or 12 draws or all draws");
-  command->add_option("--number", args->number, "the tested number")->check(CLI::Range(1, 30));
+  command->add_option("--number", args->number, "the tested number")
+      ->transform(decimalDigits())
+      ->check(CLI::Range(1, 30));
   command->add_option("--span", args->span, "the number of recent draws, or all")
       ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
   command->add_option("--format", args->format, "text, csv or json")

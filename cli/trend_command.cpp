@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
 #include "history/draw_calendar.h"
 #include "views/dated/trend_graph.h"
@@ -45,9 +46,12 @@ void registerTrendCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<TrendArguments>();
   CLI::App* command = app.add_subcommand(
       "trend", "The trend line of one number over at most 600 draws from a chosen draw on");
-  command->add_option("--from", args->from, "the archive index of the first draw")->required();
+  command->add_option("--from", args->from, "the archive index of the first draw")
+      ->required()
+      ->transform(decimalDigits());
   command->add_option("--number", args->number, "the number followed, 1..30")
       ->required()
+      ->transform(decimalDigits())
       ->check(CLI::Range(1, 30));
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));

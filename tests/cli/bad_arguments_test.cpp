@@ -92,12 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"render", "--time", "12:60:00.00", "--out", "OUT"}, "expected HH:MM:SS.CC"},
         BadArguments{{"render", "--time", "1:00:00.00", "--out", "OUT"}, "expected HH:MM:SS.CC"},
         BadArguments{{"render", "--time", "12:00:00,00", "--out", "OUT"}, "expected HH:MM:SS.CC"},
+        // The number options of the figures commands
+        BadArguments{{"calendar", "--draw", "0x10"}, "0x10: " + Expected},
+        BadArguments{{"chart", "--draw", "010x"}, "010x: " + Expected},
+        BadArguments{{"skips", "--number", "0x1E"}, "0x1E: " + Expected},
+        BadArguments{{"trend", "--from", "+5", "--number", "3"}, "+5: " + Expected},
+        BadArguments{{"trend", "--from", "5", "--number", "0b11"}, "0b11: " + Expected},
         BadArguments{{"render", "--time", "12:00:00.0x", "--out", "OUT"}, "expected HH:MM:SS.CC"},
         BadArguments{{"inspect", "--time", "-1:00:00.00"}, "expected HH:MM:SS.CC"}));
 
 TEST(NumberArguments, LeadingZerosAreDecimal) {
   const CliRunner cli;
   EXPECT_EQ(cli.run({"date", "010"}).out, cli.run({"date", "10"}).out);
+  EXPECT_EQ(cli.run({"calendar", "--draw", "010"}).out, cli.run({"calendar", "--draw", "10"}).out);
+  EXPECT_EQ(cli.run({"trend", "--from", "00", "--number", "010"}).out,
+            cli.run({"trend", "--from", "0", "--number", "10"}).out);
   const CliRun added = cli.run({"add", "01", "02", "03", "08", "010"});
   ASSERT_EQ(added.exitCode, 0) << added.err;
   EXPECT_NE(added.out.find(": 1, 2, 3, 8, 10\n"), std::string::npos) << added.out;
