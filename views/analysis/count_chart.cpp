@@ -1,11 +1,29 @@
 #include "views/analysis/count_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace views {
 
 namespace {
 constexpr int BarBase = 355;
+}
+
+CountScale layOutCountScale(double pixelsPerCount, int floorCount, const CountChartLimits& limits) {
+  CountScale scale;
+  scale.labelEvery = static_cast<std::int16_t>(static_cast<int>(16 / pixelsPerCount) + 1);
+  int height = 0;
+  int value = floorCount;
+  double sum = 0;
+  while (height + pixelsPerCount < limits.scaleEnd) {
+    sum += pixelsPerCount;
+    height = static_cast<int>(sum);
+    ++value;
+    if (height >= limits.lastLabelledHeight)
+      continue;
+    scale.steps.push_back({height, value, value % scale.labelEvery == 0});
+  }
+  return scale;
 }
 
 CountChart layOutCountChart(const std::array<std::int16_t, 31>& numberCounts, int barless,
@@ -25,17 +43,9 @@ CountChart layOutCountChart(const std::array<std::int16_t, 31>& numberCounts, in
 
   const int range = std::max(chart.maxCount - chart.minCount, 1);
   chart.pixelsPerCount = static_cast<std::int16_t>(std::max(limits.tallestBar / range, 1));
-  chart.labelEvery = static_cast<std::int16_t>(16 / chart.pixelsPerCount + 1);
-
-  int height = 0;
-  int value = chart.minCount;
-  while (height + chart.pixelsPerCount < limits.scaleEnd) {
-    height += chart.pixelsPerCount;
-    ++value;
-    if (height >= limits.lastLabelledHeight)
-      continue;
-    chart.scale.push_back({height, value, value % chart.labelEvery == 0});
-  }
+  CountScale scale = layOutCountScale(chart.pixelsPerCount, chart.minCount, limits);
+  chart.labelEvery = scale.labelEvery;
+  chart.scale = std::move(scale.steps);
 
   for (int n = 1; n <= 30; ++n) {
     if (!chart.hasBar(n))

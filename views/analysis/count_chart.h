@@ -21,6 +21,15 @@ struct CountChartLimits {
   int lastLabelledHeight;  // steps at or above this height are left out
 };
 
+// The count scale above the floor count: a step every `pixelsPerCount` pixels at the truncated
+// running sum, taken while the next stays below `scaleEnd`, those from `lastLabelledHeight` up
+// left out; every `labelEvery`-th count (16 pixels or more apart) carries a label.
+struct CountScale {
+  std::int16_t labelEvery = 1;
+  std::vector<CountScaleStep> steps;
+};
+CountScale layOutCountScale(double pixelsPerCount, int floorCount, const CountChartLimits& limits);
+
 // A bar chart of counts per number over the number axis: the count scale has its floor at the
 // smallest count, and a bar shows how far a number's count lies above it.
 struct CountChart {

@@ -1,14 +1,15 @@
 #include "views/dated/frequency_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace views {
 
 namespace {
 constexpr int BarBase = 355;
 constexpr int TallestBar = 331;
-constexpr int ScaleEnd = 350;
-constexpr int LastLabelledHeight = 335;
+constexpr CountChartLimits ChartLimits{
+    .tallestBar = TallestBar, .scaleEnd = 350, .lastLabelledHeight = 335};
 constexpr double LeastPixelsPerCount = 0.1;
 }  // namespace
 
@@ -27,19 +28,9 @@ FrequencyChartFigures computeFrequencyChart(const history::DrawHistory& history,
   const int range = std::max(f.maxCount - f.minCount, 1);
   const bool fullScale = static_cast<double>(TallestBar) / range >= LeastPixelsPerCount;
   f.pixelsPerCount = fullScale ? static_cast<double>(TallestBar) / range : LeastPixelsPerCount;
-  f.labelEvery = static_cast<std::int16_t>(static_cast<int>(16 / f.pixelsPerCount) + 1);
-
-  int height = 0;
-  int value = f.minCount;
-  double sum = 0;
-  while (height + f.pixelsPerCount < ScaleEnd) {
-    sum += f.pixelsPerCount;
-    height = static_cast<int>(sum);
-    ++value;
-    if (height >= LastLabelledHeight)
-      continue;
-    f.scale.push_back({height, value, value % f.labelEvery == 0});
-  }
+  CountScale scale = layOutCountScale(f.pixelsPerCount, f.minCount, ChartLimits);
+  f.labelEvery = scale.labelEvery;
+  f.scale = std::move(scale.steps);
 
   for (int n = 1; n <= 30; ++n) {
     const int above = f.numberCounts[n] - f.minCount;

@@ -6,7 +6,7 @@
 
 #include "history/draw_history.h"
 #include "history/number_counts.h"
-#include "views/analysis/frequency_analyzer.h"
+#include "views/analysis/count_chart.h"
 
 namespace views {
 
