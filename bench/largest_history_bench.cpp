@@ -5,38 +5,22 @@
 
 #include <vector>
 
-#include "app/main_window.h"
+#include "bench/dated_view_paint.h"
+#include "bench/long_history.h"
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
-#include "program/headless_session.h"
-#include "tests/support/history_fixtures.h"
 
 namespace {
 
 const history::DrawHistory& historyOf(int draws) {
   static const history::DrawHistory shipped = history::shippedHistory();
-  static const history::DrawHistory largest = test_support::randomHistory(history::MaxDrawCount);
+  static const history::DrawHistory largest = bench_support::longestHistory();
   return draws == history::MaxDrawCount ? largest : shipped;
 }
 
 // Paints the window that the presses open, from the main window.
 void BM_WindowPaint(benchmark::State& state, const std::vector<int>& presses) {
-  constexpr gfx::Rect ClientArea{1, 39, 639, 479};
-  program::HeadlessSession session(historyOf(static_cast<int>(state.range(0))));
-  std::vector<program::Action> actions;
-  for (int id : presses)
-    actions.push_back(program::Action::press(id));
-  actions.push_back(program::Action::then([&] {
-    auto* window = static_cast<app::MainWindow*>(session.manager().activeWindow());
-    gfx::Bitmap screen(640, 480);
-    gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-    for (auto _ : state) {
-      window->paint(dc);
-      benchmark::ClobberMemory();
-    }
-  }));
-  if (const std::string error = session.run(actions); !error.empty())
-    state.SkipWithError(error.c_str());
+  bench_support::timePaint(state, historyOf(static_cast<int>(state.range(0))), presses);
 }
 
 #define WINDOW_PAINT(name, ...)                                          \

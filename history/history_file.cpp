@@ -39,6 +39,14 @@ class FileDescriptor {
       ::close(fd_);
   }
   int get() const { return fd_; }
+  // Hands the descriptor over; it is no longer closed here.
+  void release() { fd_ = -1; }
+  // Closes now, reporting the error that a deferred write may only show here.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
 
  private:
   int fd_;
@@ -114,72 +122,27 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
   throw std::runtime_error("cannot find a free name to move " + file.string() + " aside");
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& file);
-
-// A save writes its new bytes to <file>.tmp-XXXXXX and holds an flock on that file until the
-// rename; a temporary file that nobody holds was left by a writer that died (a kill, a power
-// failure) and is removed by the next load or save.
-std::string temporaryPrefix(const std::filesystem::path& file) {
-  return file.filename().string() + ".tmp-";
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+// A save writes its new bytes to <file>.tmp-XXXXXX.
+constexpr const char* TemporaryInfix = ".tmp-";
 
-// Whether the name still leads to the file open at fd (and not to another made since).
-bool stillNamed(int fd, const std::filesystem::path& name) {
-  struct stat opened {};
-  struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named);
-}
-
-// Best effort: a temporary file that cannot be removed is left for a later attempt, and never
-// fails the load or save that found it.
+// Every writer holds the file's lock from before it makes its temporary file until the rename,
+// so a temporary file found by the lock's holder was left by a writer that died (a kill, a power
+// failure). Best effort: one that cannot be removed is left for a later save and never fails
+// this one.
 void removeAbandonedTemporaries(const std::filesystem::path& file) {
-  const std::string prefix = temporaryPrefix(file);
+  const std::string prefix = file.filename().string() + TemporaryInfix;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folderOf(file), error), end; !error && it != end;
        it.increment(error)) {
-    const std::filesystem::path candidate = it->path();
-    if (!candidate.filename().string().starts_with(prefix))
-      continue;
-    FileDescriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-      continue;
-    // A live writer holds the lock; the check of the name keeps a file that replaced this one.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && stillNamed(fd.get(), candidate))
-      ::unlink(candidate.c_str());
+    std::error_code statusError;
+    if (it->path().filename().string().starts_with(prefix) &&
+        it->symlink_status(statusError).type() == std::filesystem::file_type::regular)
+      ::unlink(it->path().c_str());
   }
-}
-
-// Creates a new temporary file beside `file`, locked by this process; returns its descriptor.
-// The lock is taken after the file is made: a cleaner in another process that took it first has
-// removed the file, so a file whose name is gone is given up and another one made.
-int createLockedTemporary(const std::filesystem::path& file, std::string& name) {
-  for (int attempt = 1; attempt <= 100; ++attempt) {
-    name = (folderOf(file) / (temporaryPrefix(file) + "XXXXXX")).string();
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-      const int error = errno;
-      throw std::runtime_error("cannot create a file beside " + file.string() + ": " +
-                               systemError(error));
-    }
-    int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (locked != 0) {
-      const int error = errno;
-      ::unlink(name.c_str());
-      ::close(fd);
-      throw std::runtime_error("cannot lock " + name + ": " + systemError(error));
-    }
-    if (stillNamed(fd, name))
-      return fd;
-    ::close(fd);
-  }
-  throw std::runtime_error("cannot keep a temporary file beside " + file.string());
 }
 
 void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
@@ -205,8 +168,13 @@ void syncFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& file) {
-  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+void createFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = folderOf(file);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
+                             error.message());
 }
 
 }  // namespace
@@ -237,7 +205,6 @@ std::filesystem::path defaultHistoryFilePath() {
 }
 
 LoadedHistory HistoryFile::load() const {
-  removeAbandonedTemporaries(path_);
   FileContent content = readLimited(path_, blockSize(MaxDrawCount));
   if (content.state == FileContent::State::Missing)
     return {shippedHistory(), LoadedHistory::Source::Shipped, {}};
@@ -260,45 +227,65 @@ LoadedHistory HistoryFile::load() const {
           message + "; using the shipped history"};
 }
 
-void HistoryFile::save(const DrawHistory& history) const {
-  stage(history).commit();
+void HistoryFile::save(const DrawHistory& history, const HistoryFileLock& lock) const {
+  stage(history, lock).commit();
 }
 
-StagedSave HistoryFile::stage(const DrawHistory& history) const {
-  const std::filesystem::path folder = folderOf(path_);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error)
-    throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
-                             error.message());
-  removeAbandonedTemporaries(path_);
-  std::string name;
-  const int fd = createLockedTemporary(path_, name);
-  StagedSave staged(name, path_, fd);
-  writeAll(fd, history.block(), name);
-  if (::fsync(fd) != 0) {
+StagedSave HistoryFile::stage(const DrawHistory& history, const HistoryFileLock&) const {
+  createFolderOf(path_);
+  std::string name = path_.string() + TemporaryInfix + "XXXXXX";
+  FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+  if (fd.get() < 0) {
+    const int error = errno;
+    throw std::runtime_error("cannot create a file beside " + path_.string() + ": " +
+                             systemError(error));
+  }
+  StagedSave staged(name, path_);
+  writeAll(fd.get(), history.block(), name);
+  if (::fsync(fd.get()) != 0 || fd.close() != 0) {
     const int error = errno;
     throw std::runtime_error("cannot flush " + name + ": " + systemError(error));
   }
   return staged;
 }
 
-StagedSave::StagedSave(StagedSave&& other) noexcept
-    : temporary_(std::move(other.temporary_)), target_(std::move(other.target_)), fd_(other.fd_) {
-  other.temporary_.clear();
+HistoryFileLock HistoryFile::lock() const {
+  createFolderOf(path_);
+  const std::string name = path_.string() + ".lock";
+  FileDescriptor fd(::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (fd.get() < 0) {
+    const int error = errno;
+    throw std::runtime_error("cannot open the lock file " + name + ": " + systemError(error));
+  }
+  while (::flock(fd.get(), LOCK_EX) != 0) {
+    if (errno == EINTR)
+      continue;
+    const int error = errno;
+    throw std::runtime_error("cannot lock " + name + ": " + systemError(error));
+  }
+  HistoryFileLock lock(fd.get());
+  fd.release();
+  removeAbandonedTemporaries(path_);
+  return lock;
+}
+
+HistoryFileLock::HistoryFileLock(HistoryFileLock&& other) noexcept : fd_(other.fd_) {
   other.fd_ = -1;
+}
+
+HistoryFileLock::~HistoryFileLock() {
+  if (fd_ >= 0)
+    ::close(fd_);  // closing the last descriptor releases the lock
+}
+
+StagedSave::StagedSave(StagedSave&& other) noexcept
+    : temporary_(std::move(other.temporary_)), target_(std::move(other.target_)) {
+  other.temporary_.clear();
 }
 
 StagedSave::~StagedSave() {
   if (!temporary_.empty())
     ::unlink(temporary_.c_str());
-  releaseTemporary();
-}
-
-void StagedSave::releaseTemporary() {
-  if (fd_ >= 0)
-    ::close(fd_);
-  fd_ = -1;
 }
 
 void StagedSave::commit() {
@@ -316,7 +303,6 @@ void StagedSave::commit() {
                              ": " + systemError(error));
   }
   temporary_.clear();
-  releaseTemporary();
   syncFolder(folderOf(target_));
 }
 

@@ -26,6 +26,7 @@ struct LoadedHistory {
 };
 
 class StagedSave;
+class HistoryFileLock;
 
 // The file that keeps the history between runs; it holds exactly the stored block's bytes.
 class HistoryFile {
@@ -36,20 +37,39 @@ class HistoryFile {
 
   // The history to use: the file's when it holds a sound block, else the shipped one. A file
   // that breaks the stored layout is renamed aside to <path>.damaged-YYYYMMDD-HHMMSS and never
-  // written again; the message names both paths. Temporary files of saves whose writer died are
-  // removed first (as by stage()).
+  // written again; the message names both paths.
   LoadedHistory load() const;
 
   // Replaces the file with this history: stage() then commit(). Throws std::runtime_error.
-  void save(const DrawHistory& history) const;
+  void save(const DrawHistory& history, const HistoryFileLock& lock) const;
   // The first half of a save: the new bytes written and flushed to a temporary file beside the
-  // file, <path>.tmp-XXXXXX, which this process holds an flock on until the commit, so that
-  // other processes can tell it from one left by a writer that died. Those are removed here.
-  // Until the commit the old file stays as it was.
-  StagedSave stage(const DrawHistory& history) const;
+  // file, <path>.tmp-XXXXXX. Until the commit the old file stays as it was. `lock` is this
+  // file's, held until the commit.
+  StagedSave stage(const DrawHistory& history, const HistoryFileLock& lock) const;
+
+  // Waits for and takes the advisory lock that every writer of this file holds for its
+  // read-check-write and its save, so that no save is made from a history another writer has
+  // since replaced. The lock is on <path>.lock beside the file (the file itself is replaced by
+  // each save). Holding it, no other writer is between stage() and commit(), so the temporary
+  // files found now were left by writers that died (a kill, a power failure): they are removed.
+  // Throws std::runtime_error.
+  HistoryFileLock lock() const;
 
  private:
   std::filesystem::path path_;
+};
+
+// Holds the lock of a history file until it is destroyed.
+class HistoryFileLock {
+ public:
+  HistoryFileLock(HistoryFileLock&& other) noexcept;
+  HistoryFileLock& operator=(HistoryFileLock&&) = delete;
+  ~HistoryFileLock();
+
+ private:
+  friend class HistoryFile;
+  explicit HistoryFileLock(int fd) : fd_(fd) {}
+  int fd_;
 };
 
 // A new history waiting in its temporary file. Destroying it uncommitted removes the file.
@@ -68,14 +88,11 @@ class StagedSave {
 
  private:
   friend class HistoryFile;
-  StagedSave(std::filesystem::path temporary, std::filesystem::path target, int fd)
-      : temporary_(std::move(temporary)), target_(std::move(target)), fd_(fd) {}
-  // Closes the temporary file, which gives up its lock.
-  void releaseTemporary();
+  StagedSave(std::filesystem::path temporary, std::filesystem::path target)
+      : temporary_(std::move(temporary)), target_(std::move(target)) {}
 
   std::filesystem::path temporary_;
   std::filesystem::path target_;
-  int fd_;
 };
 
 // The start-up load from the default path, with its message (if any) written to `diagnostics`.

@@ -41,7 +41,13 @@ void paintTipAlongPath(const PenTip& tip, Point from, Point to, Span&& span, Blo
   const int top = tip.rows.front().dy;
   const int bottom = tip.rows.back().dy;
   forEachLineRun(from, to, [&](Point first, Point last) {
-    if (first.y == last.y && first.x != last.x) {
+    // A run of one point (each step of a steep or diagonal path) is the tip itself.
+    if (first == last) {
+      for (const TipRow& t : tip.rows)
+        span(first.y + t.dy, first.x + t.left, first.x + t.right + 1);
+      return;
+    }
+    if (first.y == last.y) {
       const int low = std::min(first.x, last.x);
       const int high = std::max(first.x, last.x);
       for (const TipRow& t : tip.rows)

@@ -1,6 +1,6 @@
 // pick5-cli add and change killed with SIGKILL at random moments, again and again: the history
 // file is always the history before or after the command, whole and sound, and the temporary
-// files the kills leave behind are removed by the next run instead of piling up.
+// files the kills leave behind are removed by the next save instead of piling up.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -123,7 +123,8 @@ TEST(KillDuringSave, HistoryFileIsAlwaysTheOldOrTheNewAndTemporaryFilesDoNotPile
       ASSERT_EQ(bytes, current.block()) << "neither the old nor the new history after run " << runs;
       ++oldKept;
     }
-    // Each run's start removes what earlier kills left; only this run's own can remain.
+    // Each run that gets the history lock removes what earlier kills left; only the temporary
+    // file of the last run that got it can remain.
     const std::vector<std::string> temporaries = temporaryFiles(folder);
     ASSERT_LE(temporaries.size(), 1u) << "after run " << runs;
     leftTemporary += static_cast<int>(temporaries.size());

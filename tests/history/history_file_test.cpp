@@ -58,6 +58,9 @@ class HistoryFileTest : public testing::Test {
  protected:
   HistoryFileTest() { added.store(NewDrawRow, {2, 4, 6, 8, 10}); }
 
+  // The folder's files after saves: the history and its lock file.
+  const std::vector<std::string> Saved{"history.bin", "history.bin.lock"};
+
   TemporaryFolder folder;
   std::filesystem::path path = folder.path() / "velmoria-pick5" / "history.bin";
   HistoryFile file{path};
@@ -72,58 +75,62 @@ TEST_F(HistoryFileTest, MissingFileGivesTheShippedHistoryQuietly) {
 }
 
 TEST_F(HistoryFileTest, SavedHistoryIsLoadedBackFromExactlyItsBlock) {
-  file.save(added);
+  file.save(added, file.lock());
   EXPECT_EQ(fileBytes(path), added.block());
   const LoadedHistory loaded = file.load();
   EXPECT_EQ(loaded.source, LoadedHistory::Source::File);
   EXPECT_EQ(loaded.history, added);
   EXPECT_EQ(loaded.history.recentRow(208), (Draw{2, 4, 6, 8, 10}));
   EXPECT_EQ(loaded.message, "");
-  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+  EXPECT_EQ(folder.names("velmoria-pick5"), Saved);
 }
 
 TEST_F(HistoryFileTest, SaveReplacesAnEarlierSave) {
-  file.save(shippedHistory());
-  file.save(added);
+  file.save(shippedHistory(), file.lock());
+  file.save(added, file.lock());
   EXPECT_EQ(file.load().history, added);
-  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+  EXPECT_EQ(folder.names("velmoria-pick5"), Saved);
 }
 
 TEST_F(HistoryFileTest, StagedSaveLeavesTheOldFileUntilItsCommit) {
-  file.save(shippedHistory());
+  file.save(shippedHistory(), file.lock());
   {
-    StagedSave staged = file.stage(added);
+    const HistoryFileLock lock = file.lock();
+    StagedSave staged = file.stage(added, lock);
     EXPECT_EQ(fileBytes(staged.temporaryPath()), added.block());
     EXPECT_EQ(fileBytes(path), shippedHistory().block());
     EXPECT_EQ(file.load().history, shippedHistory());
   }
   // Abandoned: the temporary file is gone and the old history stays.
-  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+  EXPECT_EQ(folder.names("velmoria-pick5"), Saved);
   EXPECT_EQ(file.load().history, shippedHistory());
 }
 
 TEST_F(HistoryFileTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
-  file.save(shippedHistory());
+  file.save(shippedHistory(), file.lock());
   GTEST_FLAG_SET(death_test_style, "fast");  // the child must share this test's folder
   EXPECT_EXIT(
       {
-        StagedSave staged = file.stage(added);
+        const HistoryFileLock lock = file.lock();
+        StagedSave staged = file.stage(added, lock);
         std::_Exit(0);  // no destructor, no commit: as if the power failed here
       },
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(fileBytes(path), shippedHistory().block());
-  EXPECT_EQ(folder.names("velmoria-pick5").size(), 2u);  // the file and the dead writer's
+  EXPECT_EQ(folder.names("velmoria-pick5").size(), 3u);  // with the dead writer's file
   const LoadedHistory loaded = file.load();
   EXPECT_EQ(loaded.source, LoadedHistory::Source::File);
   EXPECT_EQ(loaded.history, shippedHistory());
-  // The next start removes the temporary file that no writer holds any more.
-  EXPECT_EQ(folder.names("velmoria-pick5"), std::vector<std::string>{"history.bin"});
+  // The next writer to take the lock removes the temporary file.
+  file.save(added, file.lock());
+  EXPECT_EQ(folder.names("velmoria-pick5"), Saved);
+  EXPECT_EQ(file.load().history, added);
 }
 
-TEST_F(HistoryFileTest, TemporaryFilesOfDeadWritersGoAtTheNextSaveThoseOfLiveOnesStay) {
-  file.save(shippedHistory());
+TEST_F(HistoryFileTest, TakingTheLockRemovesTheTemporaryFilesOfDeadWritersOnly) {
+  file.save(shippedHistory(), file.lock());
   const std::filesystem::path data = folder.path() / "velmoria-pick5";
-  // Left by writers that died: nobody holds them.
+  // Left by writers that died: no live writer is between its stage and commit without the lock.
   writeFile(data / "history.bin.tmp-dead01", added.block());
   writeFile(data / "history.bin.tmp-dead02", {1, 2, 3});
   // Not temporary files of this history file: never touched.
@@ -131,16 +138,17 @@ TEST_F(HistoryFileTest, TemporaryFilesOfDeadWritersGoAtTheNextSaveThoseOfLiveOne
   writeFile(data / "history.bin.damaged-20260101-000000", {1});
   std::filesystem::create_symlink(path, data / "history.bin.tmp-link00");
 
-  StagedSave live = file.stage(added);  // a writer in the middle of its save
-  const std::string liveName = live.temporaryPath().filename().string();
-  file.save(added);
-  EXPECT_EQ(file.load().history, added);
-  std::vector<std::string> kept{"history.bin", "history.bin.damaged-20260101-000000",
-                                "history.bin.tmp-link00", liveName, "other.bin.tmp-abcdef"};
-  std::sort(kept.begin(), kept.end());
+  const HistoryFileLock lock = file.lock();
+  const std::vector<std::string> kept{"history.bin", "history.bin.damaged-20260101-000000",
+                                      "history.bin.lock", "history.bin.tmp-link00",
+                                      "other.bin.tmp-abcdef"};
   EXPECT_EQ(folder.names("velmoria-pick5"), kept);
+  // The holder's own temporary file stays until its commit.
+  StagedSave live = file.stage(added, lock);
+  EXPECT_EQ(folder.names("velmoria-pick5").size(), kept.size() + 1);
   EXPECT_EQ(fileBytes(live.temporaryPath()), added.block());
   live.commit();
+  EXPECT_EQ(folder.names("velmoria-pick5"), kept);
   EXPECT_EQ(file.load().history, added);
 }
 
@@ -210,10 +218,11 @@ TEST_F(HistoryFileTest, SecondDamagedFileDoesNotReplaceTheFirst) {
 TEST_F(HistoryFileTest, SaveMovesAFileDamagedSinceTheLoadAsideInsteadOfReplacingIt) {
   std::filesystem::create_directories(path.parent_path());
   writeFile(path, {9, 9, 9});
-  file.save(added);
+  file.save(added, file.lock());
   EXPECT_EQ(file.load().history, added);
   const auto names = folder.names("velmoria-pick5");
-  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(names.size(), 3u);  // the file, the damaged one and the lock
+  EXPECT_TRUE(isDamagedName(names[1])) << names[1];
   EXPECT_EQ(fileBytes(path.parent_path() / names[1]), (std::vector<std::uint8_t>{9, 9, 9}));
 }
 
@@ -224,7 +233,7 @@ TEST_F(HistoryFileTest, UnreadablePathIsReportedAndLeftAlone) {
   EXPECT_NE(loaded.message.find("cannot read the history file " + path.string()), std::string::npos)
       << loaded.message;
   EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_THROW(file.save(added), std::runtime_error);
+  EXPECT_THROW(file.save(added, file.lock()), std::runtime_error);
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
