@@ -49,6 +49,11 @@ std::string HeadlessSession::run(const std::vector<Action>& actions,
 }
 
 std::string HeadlessSession::run(const std::function<std::optional<Action>()>& next) {
+  // The first run ends the program (its windows closed, the loop quit); another would start a
+  // second main window into a loop that stops at once.
+  if (ran_)
+    return "the program has ended: a session runs it once";
+  ran_ = true;
   std::string error;
   bool ended = false;
   host_.setIdleHandler([&] {

@@ -34,7 +34,8 @@ struct Action {
 
 // The real program over a headless host: the actions are applied one by one through the message
 // loop, each when the program has become idle (also inside a modal dialog's loop), and `atEnd`
-// runs after the last one, with the program still in that state. Then the program ends.
+// runs after the last one, with the program still in that state. Then the program ends: a
+// session runs once, and a second run does nothing but report that.
 class HeadlessSession {
  public:
   // A save in the data-entry window goes through `saver`; by default nothing is written and the
@@ -62,6 +63,7 @@ class HeadlessSession {
 
   host::HeadlessHost host_;
   app::Application application_;
+  bool ran_ = false;
 };
 
 }  // namespace program

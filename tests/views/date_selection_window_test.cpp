@@ -35,12 +35,26 @@ class DateSelectionWindowTest : public ::testing::Test {
   program::HeadlessSession session{shipped};
 
   app::ProgramState& state() { return session.state(); }
-  // Runs the presses from the main window; `atEnd` sees the program in the state they leave.
-  void run(std::vector<int> presses, const std::function<void()>& atEnd) {
+
+  // Actions, then a check that sees the program in the state they leave.
+  struct Step {
     std::vector<Action> actions;
-    for (int id : presses)
+    std::function<void()> check;
+  };
+  static std::vector<Action> presses(const std::vector<int>& ids) {
+    std::vector<Action> actions;
+    for (int id : ids)
       actions.push_back(Action::press(id));
-    ASSERT_EQ(session.run(actions, atEnd), "");
+    return actions;
+  }
+  // Runs the steps one after the other from the main window, in the one run of the program.
+  void run(const std::vector<Step>& steps) {
+    std::vector<Action> actions;
+    for (const Step& step : steps) {
+      actions.insert(actions.end(), step.actions.begin(), step.actions.end());
+      actions.push_back(Action::then(step.check));
+    }
+    ASSERT_EQ(session.run(actions), "");
   }
 };
 
@@ -102,48 +116,46 @@ TEST_F(DateSelectionWindowTest, EachVariantOpensOnItsDrawWithItsPanel) {
 }
 
 TEST_F(DateSelectionWindowTest, DataEntryVariantReachesTheNewDrawSlotOnlyBySteppingAhead) {
-  run({1006, 1022}, [&] {
-    EXPECT_EQ(state().entryRow, 209);
-    EXPECT_EQ(state().selectedDraw, 222);
-    const gfx::Bitmap client = session.activeClientArea();
-    EXPECT_TRUE(textAt(client, 320, 96, dateLine(222), colors::Yellow, colors::LightGray));
-    EXPECT_EQ(dateLine(222).find("Friday February 28, 1997"), 13u);
-    expectNumbers(client, {0, 0, 0, 0, 0});
-  });
-  run({1022, 1026}, [&] {
-    EXPECT_EQ(state().entryRow, 208);
-    EXPECT_EQ(state().selectedDraw, 221);
-  });
-  run({1023, 1023}, [&] {
-    EXPECT_EQ(state().entryRow, 192);
-    EXPECT_EQ(state().selectedDraw, 205);
-    expectNumbers(session.activeClientArea(), shipped.recentRow(192));
-  });
+  run({{presses({1006, 1022}),
+        [&] {
+          EXPECT_EQ(state().entryRow, 209);
+          EXPECT_EQ(state().selectedDraw, 222);
+          const gfx::Bitmap client = session.activeClientArea();
+          EXPECT_TRUE(textAt(client, 320, 96, dateLine(222), colors::Yellow, colors::LightGray));
+          EXPECT_EQ(dateLine(222).find("Friday February 28, 1997"), 13u);
+          expectNumbers(client, {0, 0, 0, 0, 0});
+        }},
+       {presses({1022, 1026}),
+        [&] {
+          EXPECT_EQ(state().entryRow, 208);
+          EXPECT_EQ(state().selectedDraw, 221);
+        }},
+       {presses({1023, 1023}), [&] {
+          EXPECT_EQ(state().entryRow, 192);
+          EXPECT_EQ(state().selectedDraw, 205);
+          expectNumbers(session.activeClientArea(), shipped.recentRow(192));
+        }}});
 }
 
 TEST_F(DateSelectionWindowTest, DataEntryVariantEightBackFromRowEight) {
-  std::vector<int> presses{1006};
-  presses.insert(presses.end(), 25, 1023);  // 208 - 25 * 8 = row 8
-  run(presses, [&] { EXPECT_EQ(state().entryRow, 8); });
-  run({1023}, [&] {
-    EXPECT_EQ(state().entryRow, 1);
-    EXPECT_EQ(state().selectedDraw, 14);
-    EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday October 21, 1995");
-    expectNumbers(session.activeClientArea(), shipped.archiveEntry(14));
-  });
+  std::vector<int> toRowEight{1006};
+  toRowEight.insert(toRowEight.end(), 25, 1023);  // 208 - 25 * 8 = row 8
+  run({{presses(toRowEight), [&] { EXPECT_EQ(state().entryRow, 8); }},
+       {presses({1023}), [&] {
+          EXPECT_EQ(state().entryRow, 1);
+          EXPECT_EQ(state().selectedDraw, 14);
+          EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday October 21, 1995");
+          expectNumbers(session.activeClientArea(), shipped.archiveEntry(14));
+        }}});
 }
 
 TEST_F(DateSelectionWindowTest, GoBackAndForwardItems) {
-  ASSERT_EQ(session.run({Action::press(1004), Action::menu(304)},
-                        [&] { EXPECT_EQ(state().selectedDraw, 0); }),
-            "");
-  ASSERT_EQ(session.run({Action::menu(402)}, [&] { EXPECT_EQ(state().selectedDraw, 200); }), "");
-  ASSERT_EQ(session.run({Action::menu(402)},
-                        [&] {
-                          EXPECT_EQ(state().selectedDraw, 221);
-                          expectNumbers(session.activeClientArea(), shipped.archiveEntry(221));
-                        }),
-            "");
+  run({{{Action::press(1004), Action::menu(304)}, [&] { EXPECT_EQ(state().selectedDraw, 0); }},
+       {{Action::menu(402)}, [&] { EXPECT_EQ(state().selectedDraw, 200); }},
+       {{Action::menu(402)}, [&] {
+          EXPECT_EQ(state().selectedDraw, 221);
+          expectNumbers(session.activeClientArea(), shipped.archiveEntry(221));
+        }}});
 }
 
 // A navigation that does not move the selection still redraws the panel: a mark drawn over the
@@ -182,12 +194,12 @@ TEST_F(DateSelectionWindowTest, EveryNavigationRedrawsThePanelInPlace) {
 // From Friday January 31, 1997 (index 206) to Saturday February 1: the whole grid shows
 // February and only the new day is framed in red.
 TEST_F(DateSelectionWindowTest, StepIntoTheNextMonthLeavesOnlyTheNewDayFramed) {
-  run({1004, 1023, 1023, 1022}, [&] {
+  const auto januaryThirtyFirst = [&] {
     EXPECT_EQ(state().selectedDate.selectedDateText, "Friday January 31, 1997");
     // January 1997 starts on Wednesday: the 31st is in row 5, column 6.
     EXPECT_EQ(session.activeClientArea().at(25 + 40 * 5, 91 + 36 * 4 + 10), colors::Red);
-  });
-  run({1022}, [&] {
+  };
+  const auto februaryFirst = [&] {
     EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday February  1, 1997");
     const gfx::Bitmap client = session.activeClientArea();
     for (int cell = 0; cell < 42; ++cell) {
@@ -206,7 +218,8 @@ TEST_F(DateSelectionWindowTest, StepIntoTheNextMonthLeavesOnlyTheNewDayFramed) {
     }
     EXPECT_TRUE(
         textAt(client, 82, 24, "        February  1997        ", colors::Black, colors::LightGray));
-  });
+  };
+  run({{presses({1004, 1023, 1023, 1022}), januaryThirtyFirst}, {presses({1022}), februaryFirst}});
 }
 
 TEST_F(DateSelectionWindowTest, NavigationDoesNothingWhileTheResultWindowIsOpen) {

@@ -1,0 +1,25 @@
+// The headless session runs the program once: a second run (which used to start a second main
+// window into a loop that had quit, dropping its actions without a word) is refused.
+#include <gtest/gtest.h>
+
+#include "history/shipped_history.h"
+#include "program/headless_session.h"
+
+namespace {
+
+using program::Action;
+
+TEST(HeadlessSession, ASecondRunIsRefusedAndTouchesNothing) {
+  program::HeadlessSession session(history::shippedHistory());
+  ASSERT_EQ(session.run({Action::press(1007), Action::press(1020)},
+                        [&] { EXPECT_EQ(session.state().viewState, app::ViewState::TrendGraph); }),
+            "");
+  EXPECT_EQ(session.manager().topLevelWindows().size(), 0u);  // the run ended the program
+  bool atEnd = false;
+  EXPECT_EQ(session.run({Action::press(1017)}, [&] { atEnd = true; }),
+            "the program has ended: a session runs it once");
+  EXPECT_FALSE(atEnd);
+  EXPECT_EQ(session.manager().topLevelWindows().size(), 0u);
+}
+
+}  // namespace
