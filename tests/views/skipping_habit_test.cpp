@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"FirstDrawOver208", {0, 120}, 1, {{99, 2}}},
         SkipCase{"GapsOf98And99", {0, 99, 199}, 6, {{0, 1}, {98, 1}, {99, 1}, {22, 1}}},
         SkipCase{"GapOf150", {10, 161}, 6, {{10, 1}, {99, 1}, {60, 1}}},
-        SkipCase{"GapOf150Over104", {10, 161}, 2, {{99, 1}, {60, 1}}}),
+        SkipCase{"GapOf150Over104", {10, 161}, 2, {{99, 1}, {60, 1}}},
+        // Over 12 (from 210) the gap into the span starts 98 or 99 draws before it.
+        SkipCase{"GapOf98IntoTheSpan", {111, 210}, 5, {{98, 1}, {11, 1}}},
+        SkipCase{"GapOf99IntoTheSpan", {110, 210}, 5, {{99, 1}, {11, 1}}},
+        SkipCase{"GapOf100IntoTheSpan", {109, 210}, 5, {{99, 1}, {11, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountSkipsLargestHistoryTest, CellsAddUpToTheDrawsInTheSpanAndTheTrailingGap) {

@@ -12,13 +12,17 @@ int spanDrawCount(const history::DrawHistory& history, int drawsToTest) {
 
 SkipCounts CountSkips(const history::DrawHistory& history, int testedNumber, int drawsToTest) {
   SkipCounts counts{};
-  const auto addGap = [&counts](int gap) { ++counts[static_cast<std::size_t>(std::min(gap, 99))]; };
+  const auto addGap = [&counts](int gap) {
+    ++counts[static_cast<std::size_t>(std::min(gap, LongGapCell))];
+  };
   const int drawCount = history.drawCount();
   const int firstCounted = drawCount - spanDrawCount(history, drawsToTest);
   // The archive index just after the number's last draw so far: the gap before its next draw
-  // is measured from there.
-  int lastPosition = 0;
-  for (int i = 0; i < drawCount; ++i) {
+  // is measured from there. A gap that began before firstCounted - LongGapCell falls into the
+  // last cell wherever it began, so the draws before that are not read (the span's cost does not
+  // grow with the history).
+  int lastPosition = std::max(0, firstCounted - LongGapCell);
+  for (int i = lastPosition; i < drawCount; ++i) {
     const history::Draw& draw = history.archiveEntry(i);
     if (std::find(draw.begin(), draw.end(), testedNumber) == draw.end())
       continue;
