@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "bench/dated_view_paint.h"
-#include "bench/long_history.h"
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
+#include "tests/support/history_fixtures.h"
 
 namespace {
 
+// Random draws, so that the counts and gaps are as uneven as in a real history (the cycling
+// draws of bench_support::longestHistory give every number the same count and gap).
 const history::DrawHistory& historyOf(int draws) {
   static const history::DrawHistory shipped = history::shippedHistory();
-  static const history::DrawHistory largest = bench_support::longestHistory();
+  static const history::DrawHistory largest = test_support::randomHistory(history::MaxDrawCount);
   return draws == history::MaxDrawCount ? largest : shipped;
 }
 

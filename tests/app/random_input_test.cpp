@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "history/draw_csv.h"
 #include "history/shipped_history.h"
@@ -177,6 +178,7 @@ TEST_P(RandomInput, KeepsTheProgramConsistentAfterEveryStep) {
   RandomActions source(stream.number);
   int left = stream.actionCount;
   int programs = 0;
+  std::set<app::ViewState> reached;
   while (left > 0) {
     // Each program runs until the stream ends it ("Exit Program", a system menu's Close).
     ++programs;
@@ -186,6 +188,7 @@ TEST_P(RandomInput, KeepsTheProgramConsistentAfterEveryStep) {
       if (left == 0)
         return std::nullopt;
       --left;
+      reached.insert(session.state().viewState);
       actions.push_back(source.next(session));
       return actions.back();
     });
@@ -210,7 +213,9 @@ TEST_P(RandomInput, KeepsTheProgramConsistentAfterEveryStep) {
            << " actions):" << historyNote << "\n"
            << replay;
   }
-  std::cout << programs << " program runs" << std::endl;
+  std::cout << programs << " program runs, " << reached.size() << " windows reached" << std::endl;
+  // Every window was reached, so that the stream tried each one (the view codes are 0..13).
+  EXPECT_EQ(reached.size(), static_cast<std::size_t>(app::ViewState::DataEntry) + 1);
 }
 
 // 100 000 actions in all (a tenth in the sanitizer build), in four streams that run side by side;
