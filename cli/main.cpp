@@ -9,6 +9,8 @@
 #include "cli/cli_options.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
+#include "cli/overdue_command.h"
+#include "cli/regression_command.h"
 #include "cli/render_commands.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerRegressionCommand(app, options);
+  registerOverdueCommand(app, options);
 
   try {
     app.parse(argc, argv);
