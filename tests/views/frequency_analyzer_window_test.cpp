@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "program/headless_session.h"
 #include "app/view_painting.h"
+#include "program/headless_session.h"
 #include "tests/support/history_fixtures.h"
 #include "tests/support/pixel_probe.h"
 #include "views/analysis/frequency_analyzer.h"
