@@ -50,6 +50,7 @@ const MainWindow::Response* MainWindow::findResponse(int id, bool fromControl) {
       {true, 1015, 1015, &MainWindow::NumberDown},
       {true, 1016, 1016, &MainWindow::NumberUp},
       {true, 1017, 1017, &MainWindow::ExitResultWindow},
+      {true, 1019, 1019, &MainWindow::NewRandomSet},
       {true, 1020, 1020, &MainWindow::OpenResultWindow},
       {true, 717, 721, &MainWindow::ChooseSpan},
       {false, 12, 12, &MainWindow::ShowAbout},

@@ -34,6 +34,9 @@ class MainWindow : public ui::Window {
   MainWindow(ui::WindowManager& manager, MainWindow& opener, ViewState code,
              const ButtonSpecs& buttons);
 
+  // "Exit" of a result window (1017): back to its date-selection window.
+  void ExitResultWindow(int id);
+
  private:
   struct Response;
   static const Response* findResponse(int id, bool fromControl);
@@ -44,7 +47,6 @@ class MainWindow : public ui::Window {
   void ExitProgram(int id);
   void ExitView(int id);
   void OpenResultWindow(int id);
-  void ExitResultWindow(int id);
   // Shared controls.
   void ChooseNumber(int id);
   void NumberDown(int id);
@@ -52,6 +54,8 @@ class MainWindow : public ui::Window {
   void ChooseDrawsToTest(int id);
   void ChooseSpan(int id);
   void Redraw();
+  // The random set.
+  void NewRandomSet(int id);
   // Dialogs.
   void ShowAbout(int id);
   void ShowHelp(int id);

@@ -9,12 +9,15 @@
 #include "app/view_catalogue.h"
 #include "app/view_state.h"
 #include "history/draw_history.h"
+#include "history/entry_save.h"
 #include "history/selected_date_texts.h"
 
 namespace app {
 
-// Keeps the history across runs; returns an error text, empty on success.
-using HistorySaver = std::function<std::string(const history::DrawHistory&)>;
+// Stores the entry of a recent row into the history as the program holds it and keeps the result
+// across runs (history::saveEntry for the history file).
+using HistorySaver = std::function<history::EntrySave(const history::DrawHistory& asRead, int row,
+                                                      const history::Draw& numbers)>;
 
 // Everything the program's windows share, for the whole run. Windows hold it by reference.
 struct ProgramState {

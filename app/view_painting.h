@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/gfx/device_context.h"
 
@@ -11,12 +12,17 @@ namespace app {
 void clearView(gfx::DeviceContext& dc);
 
 // The number axis of the bar charts: the base line, the labels of 1..30 read downwards (tens
-// above units) and the count axis, in that order.
-void drawNumberAxis(gfx::DeviceContext& dc);
+// above units) and the count axis, in that order. The labels are in `ink`, but for the label of
+// `highlighted` (0: none), which is in `highlightInk`.
+void drawNumberAxis(gfx::DeviceContext& dc, gfx::Color ink = gfx::colors::Yellow,
+                    int highlighted = 0, gfx::Color highlightInk = gfx::colors::Yellow);
 // The x of number n's bar.
 constexpr int barX(int number) {
   return 19 * number + 44;
 }
+
+// "Past 208 Draws" .. "Past 12 Draws": the caption of span 1..5.
+std::string_view spanCaption(int drawsToTest);
 
 // The decimal text of value right-aligned in `width` characters.
 std::string rightAligned(int value, int width);

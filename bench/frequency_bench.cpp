@@ -3,14 +3,11 @@
 // multiple of a fill.
 #include <benchmark/benchmark.h>
 
-#include "program/headless_session.h"
-#include "app/main_window.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/analysis/frequency_analyzer.h"
 
 namespace {
-
-constexpr gfx::Rect ClientArea{1, 39, 639, 479};
 
 void BM_FrequencyFigures(benchmark::State& state) {
   const history::DrawHistory history = history::shippedHistory();
@@ -21,18 +18,9 @@ void BM_FrequencyFigures(benchmark::State& state) {
 BENCHMARK(BM_FrequencyFigures)->DenseRange(1, 5);
 
 void BM_FrequencyPaint(benchmark::State& state) {
-  program::HeadlessSession session{history::shippedHistory()};
-  const int span = static_cast<int>(state.range(0));
-  session.run({program::Action::press(1000), program::Action::then([&] {
-                 auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
-                 view->state().drawsToTest = static_cast<std::int16_t>(span);
-                 gfx::Bitmap screen(640, 480);
-                 gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-                 for (auto _ : state) {
-                   view->paint(dc);
-                   benchmark::ClobberMemory();
-                 }
-               })});
+  bench_support::timeViewPaint(state, 1000, [&](app::ProgramState& program) {
+    program.drawsToTest = static_cast<std::int16_t>(state.range(0));
+  });
 }
 BENCHMARK(BM_FrequencyPaint)->DenseRange(1, 5);
 

@@ -2,48 +2,26 @@
 
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
-#include "history/span_tables.h"
+#include "cli/count_chart_output.h"
+#include "cli/text_arguments.h"
 #include "views/analysis/frequency_analyzer.h"
 
 namespace {
 
 struct FrequencyArguments {
-  int span = 208;
+  std::string span = "208";
   std::string format = "text";
 };
 
-// The span number 1..5 of a span length.
-int drawsToTestOf(int span) {
-  for (int k = 1; k <= 5; ++k)
-    if (history::spanLength[static_cast<std::size_t>(k)] == span)
-      return k;
-  return 0;
-}
-
 void print(const views::FrequencyFigures& f, int span, const std::string& format) {
   if (format == "json") {
-    std::cout << nlohmann::json{{"span", span},
-                                {"counts", std::vector<int>(f.numberCounts.begin() + 1,
-                                                            f.numberCounts.end())},
-                                {"minCount", f.minCount},
-                                {"maxCount", f.maxCount},
-                                {"pixelsPerCount", f.pixelsPerCount},
-                                {"labelEvery", f.labelEvery}}
-                     .dump(2)
-              << "\n";
+    std::cout << countChartJson({{"span", span}}, f).dump(2) << "\n";
   } else if (format == "csv") {
-    std::cout << "span,number,count,minCount,maxCount,pixelsPerCount,labelEvery\n";
-    for (int n = 1; n <= 30; ++n)
-      std::cout << span << ',' << n << ',' << f.numberCounts[n] << ',' << f.minCount << ','
-                << f.maxCount << ',' << f.pixelsPerCount << ',' << f.labelEvery << "\n";
+    printCountChartCsv(std::cout, f, "span", std::to_string(span));
   } else {
     std::cout << "Past " << span << " Draws\n";
-    for (int n = 1; n <= 30; ++n)
-      std::cout << n << '\t' << f.numberCounts[n] << "\n";
-    std::cout << "minCount " << f.minCount << "\nmaxCount " << f.maxCount << "\npixelsPerCount "
-              << f.pixelsPerCount << "\nlabelEvery " << f.labelEvery << "\n";
+    printCountChartText(std::cout, f);
   }
 }
 
@@ -53,13 +31,12 @@ void registerFrequencyCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<FrequencyArguments>();
   CLI::App* command = app.add_subcommand(
       "frequency", "How often each number was drawn over the last 208, 104, 52, 24 or 12 draws");
-  command->add_option("--span", args->span, "the number of recent draws")
-      ->check(CLI::IsMember({208, 104, 52, 24, 12}));
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addSpanOption(*command, args->span);
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
+    const int span = spanArgument(args->span);
     const views::FrequencyFigures figures =
-        views::computeFrequencyFigures(loadHistoryForCli(options), drawsToTestOf(args->span));
-    print(figures, args->span, args->format);
+        views::computeFrequencyFigures(loadHistoryForCli(options), drawsToTestOf(span));
+    print(figures, span, args->format);
   });
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "cli/decimal_argument.h"
 #include "history/draw_calendar.h"
 #include "history/draw_csv.h"
+#include "history/entry_save.h"
 #include "history/stored_draw_block.h"
 
 namespace {
@@ -34,7 +36,8 @@ std::string jsonExport(const history::DrawHistory& h) {
 }
 
 // The numbers as the data-entry window stores them: five different numbers 1..30, ascending.
-history::Draw entryFrom(const std::vector<int>& numbers) {
+history::Draw entryFrom(const std::vector<std::string>& texts) {
+  const std::vector<int> numbers = decimalArguments("numbers", texts);
   if (auto fault = history::findNumbersFault(numbers))
     throw CliError(*fault);
   history::Draw draw;
@@ -55,14 +58,15 @@ void printDraw(const history::DrawHistory& h, int index) {
             << "): " << history::drawText(h.archiveEntry(index)) << '\n';
 }
 
-// Stores the entry into recent row `row` of the saved history and saves it; returns the history.
-history::DrawHistory storeAndSave(const history::HistoryFile& file, history::DrawHistory h, int row,
+// Stores the entry into recent row `row` of the history read from the file and saves it, unless
+// another writer saved since; returns the history saved.
+history::DrawHistory storeAndSave(const history::HistoryFile& file,
+                                  const history::DrawHistory& asRead, int row,
                                   const history::Draw& entry) {
-  const history::StoreResult result = h.store(row, entry);
-  if (!result)
-    throw CliError(result.error);
-  file.save(h);
-  return h;
+  history::EntrySave result = history::saveEntry(file, asRead, row, entry);
+  if (result.outcome != history::EntrySave::Outcome::Saved)
+    throw CliError(result.message);
+  return std::move(result.history);
 }
 
 std::string readImportFile(const std::string& path) {
@@ -95,7 +99,7 @@ void registerExport(CLI::App& app, const CliOptions& options) {
 
 void registerAdd(CLI::App& app, const CliOptions& options) {
   auto* command = app.add_subcommand("add", "Add the next draw to the saved history");
-  auto numbers = std::make_shared<std::vector<int>>();
+  auto numbers = std::make_shared<std::vector<std::string>>();
   command->add_option("numbers", *numbers, "the five numbers of the draw, 1..30")
       ->expected(5)
       ->required();
@@ -111,21 +115,22 @@ void registerAdd(CLI::App& app, const CliOptions& options) {
 void registerChange(CLI::App& app, const CliOptions& options) {
   auto* command =
       app.add_subcommand("change", "Correct one of the last 208 draws of the saved history");
-  auto index = std::make_shared<int>();
-  auto numbers = std::make_shared<std::vector<int>>();
-  command->add_option("index", *index, "the draw's archive index")->required();
+  auto indexText = std::make_shared<std::string>();
+  auto numbers = std::make_shared<std::vector<std::string>>();
+  command->add_option("index", *indexText, "the draw's archive index")->required();
   command->add_option("numbers", *numbers, "its five numbers, 1..30")->expected(5)->required();
-  command->callback([index, numbers, &options] {
+  command->callback([indexText, numbers, &options] {
     refuseBuiltin(options, "change");
+    const int index = decimalArgument("index", *indexText);
     const history::Draw entry = entryFrom(*numbers);
     const history::HistoryFile file = cliHistoryFile();
-    history::DrawHistory h = loadSavedHistory(file);
-    const int first = h.drawCount() - history::RecentRows;
-    if (*index < first || *index >= h.drawCount())
-      throw CliError("index " + std::to_string(*index) + " is not one of the last 208 draws, " +
-                     std::to_string(first) + ".." + std::to_string(h.drawCount() - 1));
-    h = storeAndSave(file, std::move(h), *index - h.drawCount() + history::NewDrawRow, entry);
-    printDraw(h, *index);
+    const history::DrawHistory read = loadSavedHistory(file);
+    const int first = read.drawCount() - history::RecentRows;
+    if (index < first || index >= read.drawCount())
+      throw CliError("index " + std::to_string(index) + " is not one of the last 208 draws, " +
+                     std::to_string(first) + ".." + std::to_string(read.drawCount() - 1));
+    const auto h = storeAndSave(file, read, index - read.drawCount() + history::NewDrawRow, entry);
+    printDraw(h, index);
   });
 }
 
@@ -141,7 +146,9 @@ void registerImport(CLI::App& app, const CliOptions& options) {
     const history::CsvImport imported = history::importCsv(readImportFile(*path));
     if (!imported.history)
       throw CliError(*path + ": " + imported.error);
-    cliHistoryFile().save(*imported.history);
+    const history::HistoryFile file = cliHistoryFile();
+    const history::HistoryFileLock lock = file.lock();
+    file.save(*imported.history);
     const int last = imported.history->drawCount() - 1;
     std::cout << "imported " << imported.history->drawCount() << " draws, the last on "
               << history::dateText(history::dateOfDraw(last)) << '\n';
@@ -153,17 +160,18 @@ void registerDate(CLI::App& app) {
       "date",
       "Print the date texts of a draw index: its date, the date with the count of draws "
       "up to it, and the ISO date");
-  auto index = std::make_shared<int>();
-  command->add_option("index", *index, "an archive index, 0 or more")->required();
-  command->callback([index] {
-    if (*index < 0 || *index > history::LastServedIndex)
+  auto indexText = std::make_shared<std::string>();
+  command->add_option("index", *indexText, "an archive index, 0 or more")->required();
+  command->callback([indexText] {
+    const int index = decimalArgument("index", *indexText);
+    if (index < 0 || index > history::LastServedIndex)
       throw CliError("the calendar dates indices 0.." + std::to_string(history::LastServedIndex) +
-                     ", not " + std::to_string(*index));
+                     ", not " + std::to_string(index));
     history::SelectedDateTexts texts;
-    texts.update(*index);
+    texts.update(index);
     std::cout << texts.selectedDateText << '\n'
               << texts.selectedDateWithCount << '\n'
-              << history::isoDate(history::dateOfDraw(*index)) << '\n';
+              << history::isoDate(history::dateOfDraw(index)) << '\n';
   });
 }
 

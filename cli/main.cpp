@@ -6,23 +6,39 @@
 #include <exception>
 #include <iostream>
 
+#include "cli/calendar_command.h"
+#include "cli/chart_command.h"
+#include "cli/cli_manual.h"
 #include "cli/cli_options.h"
+#include "cli/conjunction_command.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
 #include "cli/overdue_command.h"
+#include "cli/random_command.h"
 #include "cli/regression_command.h"
 #include "cli/render_commands.h"
+#include "cli/significance_command.h"
+#include "cli/skips_command.h"
+#include "cli/trend_command.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool"};
+  CLI::App app{"Velmoria 'Pick 5' Lottery Analyzer — companion tool", "pick5-cli"};
   app.require_subcommand(1);
   app.fallthrough();
   CliOptions options;
   app.add_flag("--builtin", options.builtin, "Read the shipped history instead of the saved one");
+  addVersionAndManPage(app);
 
   registerHistoryCommands(app, options);
   registerRenderCommands(app, options);
   registerFrequencyCommand(app, options);
+  registerConjunctionCommand(app, options);
+  registerSkipsCommand(app, options);
+  registerRandomCommand(app);
+  registerSignificanceCommand(app, options);
+  registerCalendarCommand(app, options);
+  registerChartCommand(app, options);
+  registerTrendCommand(app, options);
   registerRegressionCommand(app, options);
   registerOverdueCommand(app, options);
 

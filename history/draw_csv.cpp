@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view Header = "index,date,weekday,n1,n2,n3,n4,n5";
 constexpr std::array<std::string_view, 8> ColumnNames{"index", "date", "weekday", "n1",
                                                       "n2",    "n3",   "n4",      "n5"};
-enum Column { Index, Date, Weekday, FirstNumber };
+// A fixed underlying type, so that FirstNumber + i names column n(i + 1) too.
+enum Column : std::size_t { Index, Date, Weekday, FirstNumber };
 constexpr std::size_t Unused = SIZE_MAX;
 
 std::string_view trimmed(std::string_view field) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,8 @@ class FileDescriptor {
       ::close(fd_);
   }
   int get() const { return fd_; }
+  // Hands the descriptor over; it is no longer closed here.
+  void release() { fd_ = -1; }
   // Closes now, reporting the error that a deferred write may only show here.
   int close() {
     const int result = ::close(fd_);
@@ -146,6 +149,15 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+void createFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = folderOf(file);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
+                             error.message());
+}
+
 }  // namespace
 
 std::filesystem::path historyFilePath(const char* xdgDataHome, const char* home) {
@@ -201,12 +213,7 @@ void HistoryFile::save(const DrawHistory& history) const {
 }
 
 StagedSave HistoryFile::stage(const DrawHistory& history) const {
-  const std::filesystem::path folder = folderOf(path_);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error)
-    throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
-                             error.message());
+  createFolderOf(path_);
   std::string name = path_.string() + ".tmp-XXXXXX";
   FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
   if (fd.get() < 0) {
@@ -221,6 +228,34 @@ StagedSave HistoryFile::stage(const DrawHistory& history) const {
     throw std::runtime_error("cannot flush " + name + ": " + systemError(error));
   }
   return staged;
+}
+
+HistoryFileLock HistoryFile::lock() const {
+  createFolderOf(path_);
+  const std::string name = path_.string() + ".lock";
+  FileDescriptor fd(::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (fd.get() < 0) {
+    const int error = errno;
+    throw std::runtime_error("cannot open the lock file " + name + ": " + systemError(error));
+  }
+  while (::flock(fd.get(), LOCK_EX) != 0) {
+    if (errno == EINTR)
+      continue;
+    const int error = errno;
+    throw std::runtime_error("cannot lock " + name + ": " + systemError(error));
+  }
+  HistoryFileLock lock(fd.get());
+  fd.release();
+  return lock;
+}
+
+HistoryFileLock::HistoryFileLock(HistoryFileLock&& other) noexcept : fd_(other.fd_) {
+  other.fd_ = -1;
+}
+
+HistoryFileLock::~HistoryFileLock() {
+  if (fd_ >= 0)
+    ::close(fd_);  // closing the last descriptor releases the lock
 }
 
 StagedSave::StagedSave(StagedSave&& other) noexcept

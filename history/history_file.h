@@ -26,6 +26,7 @@ struct LoadedHistory {
 };
 
 class StagedSave;
+class HistoryFileLock;
 
 // The file that keeps the history between runs; it holds exactly the stored block's bytes.
 class HistoryFile {
@@ -45,8 +46,27 @@ class HistoryFile {
   // file. Until the commit the old file stays as it was.
   StagedSave stage(const DrawHistory& history) const;
 
+  // Waits for and takes the advisory lock that every writer of this file holds for its
+  // read-check-write, so that no save is made from a history another writer has since replaced.
+  // The lock is on <path>.lock beside the file (the file itself is replaced by each save). Throws
+  // std::runtime_error.
+  HistoryFileLock lock() const;
+
  private:
   std::filesystem::path path_;
+};
+
+// Holds the lock of a history file until it is destroyed.
+class HistoryFileLock {
+ public:
+  HistoryFileLock(HistoryFileLock&& other) noexcept;
+  HistoryFileLock& operator=(HistoryFileLock&&) = delete;
+  ~HistoryFileLock();
+
+ private:
+  friend class HistoryFile;
+  explicit HistoryFileLock(int fd) : fd_(fd) {}
+  int fd_;
 };
 
 // A new history waiting in its temporary file. Destroying it uncommitted removes the file.

@@ -1,7 +1,5 @@
 #include "program/headless_session.h"
 
-#include <map>
-
 #include "platform/ui/push_button.h"
 #include "views/view_catalogue.h"
 
@@ -25,34 +23,10 @@ Action Action::then(std::function<void()> call) {
   return {Kind::Call, 0, {}, {}, std::move(call), "check"};
 }
 
-bool parseKeyName(const std::string& name, host::InputEvent& event) {
-  using host::Key;
-  static const std::map<std::string, Key> keys{
-      {"Enter", Key::Enter}, {"Esc", Key::Escape}, {"Escape", Key::Escape},
-      {"Space", Key::Space}, {"Tab", Key::Tab},    {"Left", Key::Left},
-      {"Right", Key::Right}, {"Up", Key::Up},      {"Down", Key::Down},
-      {"Alt", Key::Alt},     {"F10", Key::F10},    {"Backspace", Key::Backspace},
-  };
-  event = {host::EventType::KeyDown};
-  if (name == "Shift+Tab") {
-    event.key = Key::Tab;
-    event.shift = true;
-    return true;
-  }
-  if (auto found = keys.find(name); found != keys.end()) {
-    event.key = found->second;
-    return true;
-  }
-  if (name.size() == 1 && name[0] > ' ' && name[0] <= '~') {
-    event.key = Key::Character;
-    event.character = name[0];
-    return true;
-  }
-  return false;
-}
-
-HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time)
-    : host_(time), application_(host_, views::viewCatalogue(), std::move(history), {}) {}
+HeadlessSession::HeadlessSession(history::DrawHistory history, host::TimeOfDay time,
+                                 app::HistorySaver saver)
+    : host_(time),
+      application_(host_, views::viewCatalogue(), std::move(history), std::move(saver)) {}
 
 std::string HeadlessSession::run(const std::vector<Action>& actions,
                                  const std::function<void()>& atEnd) {

@@ -6,6 +6,8 @@
 
 #include "app/application.h"
 #include "platform/host/headless_host.h"
+#include "program/argument_texts.h"
+#include "program/history_savers.h"
 
 namespace program {
 
@@ -32,7 +34,10 @@ struct Action {
 // runs after the last one, with the program still in that state. Then the program ends.
 class HeadlessSession {
  public:
-  explicit HeadlessSession(history::DrawHistory history, host::TimeOfDay time = {12, 0, 0, 0});
+  // A save in the data-entry window goes through `saver`; by default nothing is written and the
+  // save reports the history read-only.
+  explicit HeadlessSession(history::DrawHistory history, host::TimeOfDay time = {12, 0, 0, 0},
+                           app::HistorySaver saver = readOnlySaver());
 
   // An error naming the action that could not apply, or empty.
   std::string run(const std::vector<Action>& actions, const std::function<void()>& atEnd = {});
@@ -52,8 +57,5 @@ class HeadlessSession {
   host::HeadlessHost host_;
   app::Application application_;
 };
-
-// Parses a key name of Action::key into the host's key; false for an unknown name.
-bool parseKeyName(const std::string& name, host::InputEvent& event);
 
 }  // namespace program

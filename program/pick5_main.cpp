@@ -1,15 +1,69 @@
 // pick5: the desktop program.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/application.h"
 #include "history/history_file.h"
+#include "packaging/manual/man_page.h"
+#include "packaging/program_identity.h"
 #include "platform/host/instance_lock.h"
 #include "platform/host/sdl_host.h"
+#include "program/history_savers.h"
 #include "views/view_catalogue.h"
 
-int main() {
+namespace {
+
+manual::ManPageInfo manPageInfo() {
+  return {
+      .summary = "the Velmoria 'Pick 5' Lottery Analyzer",
+      .version = std::string(packaging::ProgramVersion),
+      .sections =
+          {{.heading = "Environment",
+            .items = {{"PICK5_SCALE",
+                       "The whole-number scale of the window, 1 or more (default: "
+                       "the largest that fits the display)."},
+                      {"XDG_DATA_HOME",
+                       "Where entered draws are kept (default: ~/.local/share)."}}},
+           {.heading = "Files",
+            .items = {{"$XDG_DATA_HOME/velmoria-pick5/history.bin",
+                       "The draw history with the draws entered or corrected; without it (or "
+                       "when it is damaged) the program shows its shipped history."}}},
+           {.heading = "See also", .text = "pick5-cli(1)"}},
+  };
+}
+
+// --help, --version and the build's --man-page; any other argument is an error. Returns the exit
+// code when the program should end without opening a window.
+std::optional<int> handleCommandLine(int argc, char** argv) {
+  CLI::App options{
+      "Study the past draws of the Velmoria 'Pick 5' lottery, in which five different numbers "
+      "1..30 are drawn at every draw: frequency, regression, companion numbers, the 'OVERDUE' "
+      "rating, patterns, skipping habits, date-based charts, the entry of new draws and a "
+      "random set generator, in 640 x 480 windows in the look of a 16-bit Windows 3.x desktop.",
+      "pick5"};
+  options.set_version_flag("--version", std::string(packaging::ProgramVersion));
+  manual::addManPageOption(options, manPageInfo());
   try {
+    options.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return options.exit(e) == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+      return *exitCode;
+    // The desktop finds the window's entry and icon by its X11 class or Wayland app id, which SDL
+    // takes from this variable (else from the executable's name).
+    ::setenv("SDL_VIDEO_X11_WMCLASS", std::string(packaging::DesktopId).c_str(), 1);
     // A second instance ends before it opens a window or touches the history file; the
     // application takes the lock for good once the host is up.
     if (!host::InstanceLock().acquire(app::InstanceLockName))
@@ -20,14 +74,7 @@ int main() {
       std::cerr << loaded.message << "\n";
     host::SdlHost host;
     app::Application application(host, views::viewCatalogue(), std::move(loaded.history),
-                                 [file](const history::DrawHistory& history) -> std::string {
-                                   try {
-                                     file.save(history);
-                                     return {};
-                                   } catch (const std::exception& e) {
-                                     return e.what();
-                                   }
-                                 });
+                                 program::fileSaver(file));
     return application.run();
   } catch (const std::exception& e) {
     std::cerr << "pick5: " << e.what() << "\n";

@@ -8,6 +8,8 @@ struct Color {
   std::uint8_t r = 0;
   std::uint8_t g = 0;
   std::uint8_t b = 0;
+  // Keeps a colour one 32-bit word, so that copying a pen or brush is one move.
+  std::uint8_t unused = 0;
 
   // Packed as 0x00RRGGBB, the pixel format of Bitmap.
   constexpr std::uint32_t pixel() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }

@@ -89,14 +89,6 @@ DeviceContext::DeviceContext(Bitmap& target, Point origin, std::vector<Rect> cli
   clipChanged();
 }
 
-Pen DeviceContext::selectPen(const Pen& pen) {
-  return std::exchange(pen_, pen);
-}
-
-Brush DeviceContext::selectBrush(const Brush& brush) {
-  return std::exchange(brush_, brush);
-}
-
 Color DeviceContext::setTextColor(Color c) {
   return std::exchange(textColor_, c);
 }
@@ -281,6 +273,20 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom) {
   }
   if (!outlined)
     return;
+  if (isThin(pen_) && pen_.style == PenStyle::Solid) {
+    // A one-pixel solid outline is the box's edge rows and columns: all of a box two pixels wide
+    // or high, or less.
+    const std::uint32_t ink = pen_.color.pixel();
+    if (box.width() <= 2 || box.height() <= 2) {
+      fillDeviceRect(box, ink);
+      return;
+    }
+    fillDeviceRect({box.left, box.top, box.right, box.top + 1}, ink);
+    fillDeviceRect({box.left, box.bottom - 1, box.right, box.bottom}, ink);
+    fillDeviceRect({box.left, box.top + 1, box.left + 1, box.bottom - 1}, ink);
+    fillDeviceRect({box.right - 1, box.top + 1, box.right, box.bottom - 1}, ink);
+    return;
+  }
   const Point corners[] = {{box.left, box.top},
                            {box.right - 1, box.top},
                            {box.right - 1, box.bottom - 1},

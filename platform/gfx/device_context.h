@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
@@ -37,8 +38,9 @@ class DeviceContext {
 
   // The defaults: black 1-pixel solid pen, white solid brush, black text, white background,
   // opaque mode, current position (0,0).
-  Pen selectPen(const Pen& pen);
-  Brush selectBrush(const Brush& brush);
+  // Inline: the primitives select and restore a pen or brush around every shape they draw.
+  Pen selectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+  Brush selectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
   const Pen& pen() const { return pen_; }
   const Brush& brush() const { return brush_; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 
 #include "platform/host/local_time.h"
@@ -21,6 +22,9 @@ int windowScale() {
   const char* setting = std::getenv("PICK5_SCALE");
   const std::optional<int> requested =
       setting != nullptr ? parseScaleSetting(setting) : std::nullopt;
+  if (setting != nullptr && *setting != '\0' && !requested)
+    std::cerr << "pick5: PICK5_SCALE=" << setting << " is not a whole number 1.." << MaxWindowScale
+              << "; the window takes the largest scale that fits\n";
   SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
   if (!requested && SDL_GetDisplayUsableBounds(0, &usable) != 0)
     usable = {0, 0, ScreenWidth, ScreenHeight};

@@ -38,6 +38,8 @@ class CliRunner {
   }
   // A scratch folder outside the data folder, for files the test hands to the tool.
   const std::filesystem::path& scratch() const { return scratch_.path(); }
+  // The path of a file named `name` in the scratch folder.
+  std::string scratchFile(const char* name) const { return (scratch() / name).string(); }
 
   CliRun run(const std::vector<std::string>& args) const {
     std::vector<std::string> env;

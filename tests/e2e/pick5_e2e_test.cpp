@@ -1,19 +1,24 @@
 // The real pick5 under a private X server, clicked with xdotool: its window must show exactly
 // what pick5-cli renders headlessly for the same state, idle without using the CPU, refuse a
-// second instance and end with code 0 on "Exit Program".
+// second instance and end with code 0 on "Exit Program"; its window carries the class that its
+// desktop entry names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/gfx/png_writer.h"
+#include "resources/resources.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop_test.h"
 #include "tests/e2e/eventually.h"
 #include "tests/e2e/screen_grab.h"
 #include "tests/e2e/xvfb_session.h"
+#include "tests/support/pixel_probe.h"
 
 namespace e2e {
 namespace {
@@ -98,6 +103,51 @@ TEST_F(Pick5EndToEndTest, MainWindowViewAndBackMatchTheHeadlessRendering) {
   EXPECT_EQ(pick5_->wait(10s), std::optional<int>(0));
 }
 
+// The value of `key` in the desktop entry that the package installs.
+std::string desktopEntryValue(const std::string& key) {
+  std::ifstream entry(std::string(PICK5_SOURCE_DIR) + "/packaging/org.velmoria.Pick5.desktop");
+  for (std::string line; std::getline(entry, line);)
+    if (line.starts_with(key + "="))
+      return line.substr(key.size() + 1);
+  return {};
+}
+
+// The icon that the window offers the desktop (_NET_WM_ICON: width, height, then ARGB pixels),
+// read with xprop; an empty bitmap when it has none.
+gfx::Bitmap windowIcon(const std::string& window, const Environment& environment) {
+  const auto text =
+      captureOutput({"xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"}, environment);
+  if (!text || text->find('=') == std::string::npos)
+    return {};
+  std::istringstream values(text->substr(text->find('=') + 1));
+  std::vector<unsigned long> numbers;
+  for (std::string value; std::getline(values, value, ',');)
+    numbers.push_back(std::stoul(value));
+  if (numbers.size() < 2 || numbers.size() < 2 + numbers[0] * numbers[1])
+    return {};
+  gfx::Bitmap icon(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]));
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      icon.set(x, y,
+               gfx::Color::fromPixel(static_cast<std::uint32_t>(
+                   numbers[2 + static_cast<std::size_t>(y * icon.width() + x)] & 0xFFFFFF)));
+  return icon;
+}
+
+TEST_F(Pick5EndToEndTest, WindowCarriesTheProgramIconAndTheDesktopEntrysClass) {
+  const std::string windowClass = desktopEntryValue("StartupWMClass");
+  ASSERT_FALSE(windowClass.empty());
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  // xdotool matches the class as a pattern: anchor it, so only the whole class matches.
+  const auto found =
+      captureOutput({"xdotool", "search", "--class", "^" + windowClass + "$"}, environment_);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, window_ + "\n") << "no window of class " << windowClass;
+  EXPECT_EQ(windowIcon(window_, environment_), resources::icon());
+}
+
 TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
   pick5_ = start();
   window_ = findWindow(xvfb_->display(), MainTitle);
@@ -113,6 +163,99 @@ TEST_F(Pick5EndToEndTest, IdleUsesNoCpuAndASecondInstanceExitsAtOnce) {
   EXPECT_EQ(second->wait(10s), std::optional<int>(0));
   EXPECT_TRUE(pick5_->running());
   EXPECT_EQ(title(), MainTitle);
+}
+
+constexpr const char* EntryDateTitle = "Enter New or Change Old Data - Select Date";
+
+// The client points of buttons and grid cells that the entry tests click.
+constexpr gfx::Point EnterDataButton{453, 382};    // main window, 1006
+constexpr gfx::Point DrawAheadButton{235, 330};    // date window, 1022
+constexpr gfx::Point EnterChangeButton{473, 340};  // date window, 1020
+constexpr gfx::Point DateExitButton{473, 400};     // date window, 1013
+constexpr gfx::Point SaveButton{492, 180};         // entry window, 1000
+constexpr gfx::Point ExitUnsavedButton{492, 396};  // entry window, 1017
+
+class Pick5EntryEndToEndTest : public Pick5EndToEndTest {
+ protected:
+  void click(gfx::Point p) { clickClient(p.x, p.y); }
+  void expectTitle(const std::string& expected) {
+    EXPECT_TRUE(eventually([&] { return title() == expected; })) << "title: " << title();
+  }
+  // Opens the entry window on the new-draw slot and chooses 1, 2, 3, 4 and 5.
+  void enterNewDraw() {
+    click(EnterDataButton);
+    expectTitle(EntryDateTitle);
+    click(DrawAheadButton);
+    click(EnterChangeButton);
+    expectTitle("Enter New Data");
+    for (int y : {150, 189, 228, 267, 306})
+      clickClient(80, y);
+    expectShown(rendered({"--press", "1006", "--press", "1022", "--press", "1020", "--click",
+                          "80,150", "--click", "80,189", "--click", "80,228", "--click", "80,267",
+                          "--click", "80,306"}));
+  }
+  std::vector<std::string> exported() {
+    const auto csv = captureOutput({PICK5_CLI_PATH, "export"}, environment_);
+    std::vector<std::string> lines;
+    std::istringstream in(csv.value_or(""));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+  // Whether the window's caption is drawn active (no dialog above it).
+  bool captionActive() {
+    return grabWindow(xvfb_->display(), window_).at(5, 10) == gfx::colors::CaptionBlue;
+  }
+};
+
+TEST_F(Pick5EntryEndToEndTest, ANewDrawEnteredInTheWindowIsThereAfterARestart) {
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  enterNewDraw();
+  click(SaveButton);
+  expectTitle(EntryDateTitle);
+  const auto csv = exported();
+  ASSERT_EQ(csv.size(), 224u);
+  EXPECT_EQ(csv[223], "222,1997-02-28,Friday,1,2,3,4,5");
+  click(DateExitButton);
+  expectTitle(MainTitle);
+  clickClient(319, 295);
+  ASSERT_EQ(pick5_->wait(10s), std::optional<int>(0));
+
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  click(EnterDataButton);
+  expectTitle(EntryDateTitle);
+  const gfx::Bitmap shown = grabWindow(xvfb_->display(), window_);
+  // Row 208 is the new draw: its date and its numbers in the five boxes (client (x, y) is screen
+  // (x + 1, y + 39)).
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_TRUE(test_support::textAt(shown, 296 + 55 * i + 1, 168 + 39,
+                                     "  " + std::to_string(i) + " ", gfx::colors::Blue,
+                                     gfx::colors::LightGray))
+        << i;
+  expectShown(rendered({"--press", "1006"}));
+}
+
+TEST_F(Pick5EntryEndToEndTest, AnotherWritersDrawIsNeverOverwritten) {
+  pick5_ = start();
+  window_ = findWindow(xvfb_->display(), MainTitle);
+  ASSERT_FALSE(window_.empty());
+  enterNewDraw();
+  ASSERT_TRUE(captureOutput({PICK5_CLI_PATH, "add", "6", "7", "8", "9", "10"}, environment_));
+  click(SaveButton);
+  // The message about the changed file comes up over the window, which stays open.
+  EXPECT_TRUE(eventually([&] { return !captionActive(); })) << "no message appeared";
+  EXPECT_EQ(title(), "Enter New Data");
+  ASSERT_EQ(runCommand({"xdotool", "key", "--window", window_, "Return"}, environment_), 0);
+  EXPECT_TRUE(eventually([&] { return captionActive(); }));
+  click(ExitUnsavedButton);
+  expectTitle(EntryDateTitle);
+  const auto csv = exported();
+  ASSERT_EQ(csv.size(), 224u);
+  EXPECT_EQ(csv[223], "222,1997-02-28,Friday,6,7,8,9,10");
 }
 
 }  // namespace

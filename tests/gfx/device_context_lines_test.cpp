@@ -272,6 +272,27 @@ TEST(WidePenTest, StraightLinesCoverTheUnionOfTheirTips) {
   }
 }
 
+// Sloped wide lines, steep and shallow, cover exactly their tip stamped at every path point.
+TEST(WidePenTest, SlopedLinesCoverTheUnionOfTheirTips) {
+  const Point from{12, 12};
+  const Point ends[] = {{13, 13}, {13, 7},  {13, 6}, {11, 18}, {17, 13},
+                        {6, 10},  {14, 17}, {9, 5},  {18, 17}, {7, 14}};
+  for (int width = 2; width <= 7; ++width) {
+    PenTip tip;
+    buildPenTip(width, tip);
+    for (Point to : ends) {
+      SCOPED_TRACE(::testing::Message() << "width " << width << " to " << to.x << "," << to.y);
+      Bitmap stamped(24, 24, colors::White);
+      forEachLinePoint(from, to, [&](int x, int y) {
+        for (const TipRow& t : tip.rows)
+          for (int dx = t.left; dx <= t.right; ++dx)
+            stamped.row(y + t.dy)[x + dx] = colors::Black.pixel();
+      });
+      EXPECT_EQ(lineOnWhite(from, to, Pen{PenStyle::Solid, width, colors::Black}, 24), stamped);
+    }
+  }
+}
+
 TEST(WidePenTest, StyledPensWiderThanOnePixelDrawSolid) {
   for (PenStyle style : {PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot, PenStyle::DashDotDot}) {
     SCOPED_TRACE(static_cast<int>(style));

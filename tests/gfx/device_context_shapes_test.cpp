@@ -126,6 +126,44 @@ TEST_F(Shapes, StyledOutlineStartsItsPatternAtTheTopLeftCorner) {
                                             }));
 }
 
+TEST_F(Shapes, NarrowBoxesAreAllOutline) {
+  dc.rectangle(1, 1, 2, 7);
+  dc.rectangle(4, 1, 6, 7);
+  dc.rectangle(8, 1, 12, 3);
+  EXPECT_EQ(picture(bitmap, {0, 0, 13, 8}), rows({
+                                                "GGGGGGGGGGGGG",
+                                                "G#GG##GG####G",
+                                                "G#GG##GG####G",
+                                                "G#GG##GGGGGGG",
+                                                "G#GG##GGGGGGG",
+                                                "G#GG##GGGGGGG",
+                                                "G#GG##GGGGGGG",
+                                                "GGGGGGGGGGGGG",
+                                            }));
+}
+
+TEST(ShapesUnderAClip, ThinOutlineIsTheOneItsFourLinesDraw) {
+  // Clipped to two rectangles beside a hole, every box's outline matches the lines from corner to
+  // corner that the classic rule draws.
+  const std::vector<Rect> clip{{0, 0, 20, 6}, {0, 6, 7, 20}, {11, 6, 20, 20}};
+  for (const Rect box : {Rect{2, 2, 3, 15}, Rect{4, 3, 6, 17}, Rect{1, 8, 19, 9},
+                         Rect{3, 4, 17, 16}, Rect{5, 5, 8, 8}}) {
+    Bitmap boxes{20, 20, colors::Green};
+    DeviceContext boxDc{boxes, {}, clip};
+    boxDc.selectBrush({BrushStyle::Null, colors::Blue});
+    boxDc.rectangle(box.left, box.top, box.right, box.bottom);
+    Bitmap lines{20, 20, colors::Green};
+    DeviceContext lineDc{lines, {}, clip};
+    lineDc.moveTo(box.left, box.top);
+    lineDc.lineTo(box.right - 1, box.top);
+    lineDc.lineTo(box.right - 1, box.bottom - 1);
+    lineDc.lineTo(box.left, box.bottom - 1);
+    lineDc.lineTo(box.left, box.top);
+    EXPECT_EQ(picture(boxes, {0, 0, 20, 20}), picture(lines, {0, 0, 20, 20}))
+        << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+  }
+}
+
 TEST_F(Shapes, FillRectCoversLeftTopUpToRightBottom) {
   dc.fillRect({1, 2, 4, 4}, colors::Red);
   EXPECT_EQ(picture(bitmap, {0, 0, 5, 5}), rows({

@@ -51,6 +51,22 @@ TEST_F(SdlHostTest, InvalidScaleSettingFallsBackToAFittingScale) {
             (gfx::Size{ScreenWidth * host.scale(), ScreenHeight * host.scale()}));
 }
 
+TEST_F(SdlHostTest, InvalidScaleSettingIsNamedOnStandardError) {
+  for (const char* setting : {"0", "17", "2x", " 2", "-1"}) {
+    SCOPED_TRACE(setting);
+    ScopedEnv requested("PICK5_SCALE", setting);
+    ::testing::internal::CaptureStderr();
+    { SdlHost host; }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "pick5: PICK5_SCALE=" + std::string(setting) +
+                  " is not a whole number 1..16; the window takes the largest scale that fits\n");
+  }
+  ScopedEnv empty("PICK5_SCALE", "");
+  ::testing::internal::CaptureStderr();
+  { SdlHost host; }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(SdlHostTest, DeliversQueuedInputAndSkipsWindowChatter) {
   SdlHost host;
   SDL_Event exposed{};

@@ -1,10 +1,31 @@
 #include "views/analysis/conjunction_analyzer_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "views/analysis/conjunction_analyzer.h"
+#include "views/analysis/count_chart_painting.h"
 
 namespace views {
 
 using app::ViewState;
+
+namespace {
+
+namespace colors = gfx::colors;
+
+const CountChartStyle ConjunctionStyle{.captionX = 230,
+                                       .labelInk = colors::DarkRed,
+                                       .barlessLabelInk = colors::Yellow,
+                                       .scaleInk = colors::Purple,
+                                       .tickLeft = 36,
+                                       .tickRight = 40,
+                                       .shortTickLeft = std::nullopt,
+                                       .floorLabelY = 348,
+                                       .barColor = colors::DarkBlue,
+                                       .guideLeft = 44};
+
+}  // namespace
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(ui::WindowManager& manager,
                                                      app::MainWindow& opener)
@@ -12,6 +33,31 @@ ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(ui::WindowManager& manager,
           manager, opener, ViewState::ConjunctionAnalyzer,
           app::joined(app::spanButtons(), {app::exitButton(ViewState::ConjunctionAnalyzer)})) {
   state().drawsToTest = 1;
+}
+
+void ConjunctionAnalyzerWindow::paint(gfx::DeviceContext& dc) {
+  if (pickX_)
+    state().testedNumber = static_cast<std::int16_t>(numberAtPickX(*pickX_));
+  const ConjunctionFigures f =
+      computeConjunctionFigures(state().history, state().testedNumber, state().drawsToTest);
+  paintCountChart(dc, f, f.drawsToTest, ConjunctionStyle);
+
+  dc.setTextColor(colors::Yellow);
+  dc.textOut(480, 5, app::rightAligned(f.testedNumber, 2));
+  dc.textOut(558, 5, app::rightAligned(f.drawnCount, 3));
+  dc.setTextColor(colors::Purple);
+  dc.textOut(420, 5, "Number:");
+  dc.textOut(510, 5, "Drawn:");
+  dc.textOut(590, 5, timesWord(f.drawnCount));
+}
+
+void ConjunctionAnalyzerWindow::onLButtonDown(gfx::Point client) {
+  if (withinPickArea(client.x, client.y)) {
+    pickX_ = static_cast<std::int16_t>(client.x);
+    app::InvalidateViewArea(*this);
+  } else {
+    pickX_.reset();
+  }
 }
 
 }  // namespace views

@@ -1,16 +1,66 @@
 #include "views/analysis/patterns_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "views/analysis/patterns.h"
 
 namespace views {
 
 using app::ViewState;
 
+namespace {
+
+namespace colors = gfx::colors;
+
+constexpr int PlotPatternsCommand = 11116;
+constexpr std::int16_t NoPressWaiting = -1;
+
+}  // namespace
+
 PatternsWindow::PatternsWindow(ui::WindowManager& manager, app::MainWindow& opener)
     : MainWindow(manager, opener, ViewState::Patterns,
                  app::ButtonSpecs{app::exitButton(ViewState::Patterns)}) {
-  state().lastClickY = -1;
+  state().lastClickY = NoPressWaiting;
   state().drawsToTest = 1;
+}
+
+void PatternsWindow::paint(gfx::DeviceContext& dc) {
+  dc.setBackgroundColor(colors::LightGray);
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, colors::Violet);
+  for (int row = 1; row <= history::RecentRows; ++row) {
+    const int x = patternColumnX(row);
+    app::DrawLine(dc, x, 357, x, 363, gfx::PenStyle::Solid, 1, colors::DarkRed);
+  }
+  dc.setTextColor(colors::DarkBlue);
+  dc.textOut(7, 370, "<-208 Draws Back");
+  dc.textOut(569, 370, "Present->");
+  dc.setTextColor(colors::Blue);
+  dc.textOut(270, 370, "Past 208 Draws");
+  dc.setTextColor(colors::DarkRed);
+  dc.textOut(480, 20, "Indicated Number:");
+  PlotPatterns();
+}
+
+void PatternsWindow::PlotPatterns() {
+  gfx::DeviceContext dc = clientDC();
+  dc.setBackgroundColor(colors::LightGray);
+  if (withinPressBands(state().lastClickY)) {
+    state().testedNumber = static_cast<std::int16_t>(numberAtPressY(state().lastClickY));
+    state().lastClickY = NoPressWaiting;
+  }
+  const PatternsFigures f = computePatternsFigures(state().history, state().testedNumber);
+  dc.setTextColor(colors::Yellow);
+  dc.textOut(604, 20, f.indicatedText);
+  for (const PatternMark& mark : f.marks)
+    app::DrawFilledBox(dc, mark.x, mark.top, mark.x + 1, mark.top + 6, 1,
+                       mark.indicated ? colors::Yellow : colors::Purple);
+}
+
+void PatternsWindow::onLButtonDown(gfx::Point client) {
+  if (!withinPressBands(client.y))
+    return;
+  state().lastClickY = static_cast<std::int16_t>(client.y);
+  manager().sendCommand(PlotPatternsCommand);
 }
 
 }  // namespace views

@@ -4,10 +4,17 @@
 
 namespace views {
 
-// The pattern of the last 208 draws with the indicated number highlighted.
+// The pattern of the last 208 draws with the indicated number highlighted; a press over a
+// number's band indicates that number at once.
 class PatternsWindow : public app::MainWindow {
  public:
   PatternsWindow(ui::WindowManager& manager, app::MainWindow& opener);
+
+  void paint(gfx::DeviceContext& dc) override;
+  void onLButtonDown(gfx::Point client) override;
+  // Turns a waiting press into the indicated number, shows that number and draws every mark,
+  // through a device context of its own.
+  void PlotPatterns() override;
 };
 
 }  // namespace views

@@ -8,6 +8,9 @@ namespace views {
 class RandomGeneratorWindow : public app::MainWindow {
  public:
   RandomGeneratorWindow(ui::WindowManager& manager, app::MainWindow& opener);
+
+  // Sorts the random set in place, then draws each number in its box.
+  void paint(gfx::DeviceContext& dc) override;
 };
 
 }  // namespace views

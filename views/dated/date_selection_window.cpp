@@ -1,12 +1,21 @@
 #include "views/dated/date_selection_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "history/span_tables.h"
+#include "views/dated/date_navigation.h"
+#include "views/dated/month_calendar_painting.h"
 
 namespace views {
 
 using app::ViewState;
+namespace colors = gfx::colors;
 
 namespace {
+
+constexpr int CalendarRefreshCommand = 11115;
+constexpr std::size_t DateLineWidth = 50;
 
 app::ButtonSpecs dateButtons(ViewState variant, std::string_view actionCaption) {
   app::ButtonSpecs buttons{{1020, actionCaption, 318, 310, 310, 60},
@@ -24,26 +33,95 @@ app::ButtonSpecs dateButtons(ViewState variant, std::string_view actionCaption) 
   return buttons;
 }
 
+// The x of the left edge of number box i = 1..5.
+constexpr int numberBoxX(int i) {
+  return 290 + 55 * i;
+}
+
 }  // namespace
 
 DateSelectionWindow::DateSelectionWindow(ui::WindowManager& manager, app::MainWindow& opener,
-                                         ViewState variant, std::string_view actionCaption)
-    : MainWindow(manager, opener, variant, dateButtons(variant, actionCaption)) {}
+                                         ViewState variant, std::string_view actionCaption,
+                                         std::string_view instruction, gfx::Point instructionAt)
+    : MainWindow(manager, opener, variant, dateButtons(variant, actionCaption)),
+      variant_(variant),
+      instruction_(instruction),
+      instructionAt_(instructionAt) {}
+
+void DateSelectionWindow::paint(gfx::DeviceContext& dc) {
+  dc.setBackgroundColor(colors::LightGray);
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, colors::Red);
+  app::DrawFrame(dc, 5, 5, 313, 434, 3, colors::Magenta);
+  app::DrawFrame(dc, 313, 5, 632, 434, 3, colors::Magenta);
+  dc.setTextColor(colors::DarkBlue);
+  dc.textOut(326, 60, "Velmoria 'Pick 5' Lottery Numbers Drawn on:");
+  dc.textOut(instructionAt_.x, instructionAt_.y, instruction_);
+  DrawCalendarFrame(dc);
+  for (int i = 1; i <= 5; ++i)
+    app::DrawFrame(dc, numberBoxX(i), 158, numberBoxX(i) + 35, 194, 3, colors::Magenta);
+  CalendarRefresh();
+}
+
+void DateSelectionWindow::CalendarRefresh() {
+  gfx::DeviceContext dc = clientDC();
+  dc.setBackgroundColor(colors::LightGray);
+  app::ProgramState& s = state();
+  const history::DrawDate date = history::dateOfDraw(s.selectedDraw);
+  s.selectedDate.update(s.selectedDraw);
+
+  std::string dateLine = s.selectedDate.selectedDateText;
+  while (dateLine.size() < DateLineWidth)
+    dateLine = " " + dateLine + " ";
+  dc.setTextColor(colors::Yellow);
+  dc.textOut(320, 96, dateLine);
+
+  DrawMonthCalendar(dc, date);
+
+  const history::Draw& numbers = variant_ == ViewState::DataEntryDate
+                                     ? s.history.recentRow(s.entryRow)
+                                     : s.history.archiveEntry(s.selectedDraw);
+  dc.setTextColor(colors::Blue);
+  for (int i = 1; i <= 5; ++i)
+    dc.textOut(numberBoxX(i) + 6, 168,
+               " " + app::rightAligned(numbers[static_cast<std::size_t>(i - 1)], 2) + " ");
+}
+
+bool DateSelectionWindow::onCommand(int id, ui::Window* control) {
+  const bool navigation = control != nullptr ? isNavigationButton(id) : isNavigationItem(id);
+  if (!navigation)
+    return MainWindow::onCommand(id, control);
+  Navigate(id);
+  return true;
+}
+
+void DateSelectionWindow::Navigate(int id) {
+  app::ProgramState& s = state();
+  if (s.viewState >= ViewState::FrequencyChart)
+    return;
+  const DateSelection moved =
+      navigate(s.viewState, id, {s.selectedDraw, s.entryRow}, s.history.drawCount());
+  s.selectedDraw = moved.selectedDraw;
+  s.entryRow = moved.entryRow;
+  manager().sendCommand(CalendarRefreshCommand);
+}
 
 FrequencyChartDateWindow::FrequencyChartDateWindow(ui::WindowManager& manager,
                                                    app::MainWindow& opener)
-    : DateSelectionWindow(manager, opener, ViewState::FrequencyChartDate, "View Chart") {
+    : DateSelectionWindow(manager, opener, ViewState::FrequencyChartDate, "View Chart",
+                          "Select End-Date for the Chart using Calendar", {330, 276}) {
   state().selectedDraw = static_cast<std::int16_t>(state().history.drawCount() - 1);
 }
 
 DataEntryDateWindow::DataEntryDateWindow(ui::WindowManager& manager, app::MainWindow& opener)
-    : DateSelectionWindow(manager, opener, ViewState::DataEntryDate, "Enter/Change Data") {
-  state().entryRow = 208;
+    : DateSelectionWindow(manager, opener, ViewState::DataEntryDate, "Enter/Change Data",
+                          "Please use Calendar to Select the Date", {350, 276}) {
+  state().entryRow = history::RecentRows;
   state().selectedDraw = static_cast<std::int16_t>(state().history.drawCount() - 1);
 }
 
 TrendGraphDateWindow::TrendGraphDateWindow(ui::WindowManager& manager, app::MainWindow& opener)
-    : DateSelectionWindow(manager, opener, ViewState::TrendGraphDate, "View Graph") {
+    : DateSelectionWindow(manager, opener, ViewState::TrendGraphDate, "View Graph",
+                          "Select Start-Date for the Graph using Calendar", {324, 276}) {
   state().selectedDraw = 0;
 }
 

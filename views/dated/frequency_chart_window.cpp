@@ -1,6 +1,9 @@
 #include "views/dated/frequency_chart_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "views/dated/frequency_chart.h"
 
 namespace views {
 
@@ -9,5 +12,40 @@ using app::ViewState;
 FrequencyChartWindow::FrequencyChartWindow(ui::WindowManager& manager, app::MainWindow& opener)
     : MainWindow(manager, opener, ViewState::FrequencyChart,
                  app::ButtonSpecs{app::exitButton(ViewState::FrequencyChart)}) {}
+
+void FrequencyChartWindow::paint(gfx::DeviceContext& dc) {
+  using gfx::PenStyle;
+  namespace colors = gfx::colors;
+
+  app::clearView(dc);
+  app::drawNumberAxis(dc);
+  dc.setTextColor(colors::DarkBlue);
+  dc.textOut(50, 5, "Number of Times Numbers Drawn");
+  dc.textOut(5, 395, "From:");
+  dc.textOut(22, 415, "To:");
+  dc.setTextColor(colors::Blue);
+  dc.textOut(51, 395, "Saturday September 2, 1995");
+  dc.textOut(51, 415, state().selectedDate.selectedDateWithCount);
+
+  dc.setTextColor(colors::Purple);
+  const FrequencyChartFigures f = computeFrequencyChart(state().history, state().selectedDraw);
+  for (const CountScaleStep& step : f.scale) {
+    const int y = 355 - step.height;
+    if (step.labelled) {
+      dc.textOut(3, 347 - step.height, app::rightAligned(step.value, 4));
+      app::DrawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, colors::Purple);
+    } else {
+      app::DrawLine(dc, 37, y, 39, y, PenStyle::Solid, 1, colors::Purple);
+    }
+  }
+  dc.textOut(3, 355, app::rightAligned(f.minCount, 4));
+
+  for (int n = 30; n >= 1; --n) {
+    const int x = app::barX(n);
+    app::DrawLine(dc, x, 355, x, f.barTop[n], PenStyle::Solid, 3, colors::Purple);
+    if (f.hasGuideLine(n))
+      app::DrawLine(dc, 41, f.barTop[n], x, f.barTop[n], PenStyle::Dot, 1, colors::Magenta);
+  }
+}
 
 }  // namespace views

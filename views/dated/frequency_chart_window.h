@@ -4,10 +4,13 @@
 
 namespace views {
 
-// How often each number was drawn from the first draw up to the selected one.
+// How often each number was drawn from the first draw up to the selected one: one bar per
+// number on a count scale whose floor is the smallest count.
 class FrequencyChartWindow : public app::MainWindow {
  public:
   FrequencyChartWindow(ui::WindowManager& manager, app::MainWindow& opener);
+
+  void paint(gfx::DeviceContext& dc) override;
 };
 
 }  // namespace views

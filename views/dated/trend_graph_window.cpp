@@ -1,6 +1,9 @@
 #include "views/dated/trend_graph_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "views/dated/trend_graph.h"
 
 namespace views {
 
@@ -10,5 +13,40 @@ TrendGraphWindow::TrendGraphWindow(ui::WindowManager& manager, app::MainWindow& 
     : MainWindow(
           manager, opener, ViewState::TrendGraph,
           app::joined(app::numberButtons("Number DN"), {app::exitButton(ViewState::TrendGraph)})) {}
+
+void TrendGraphWindow::paint(gfx::DeviceContext& dc) {
+  using gfx::PenStyle;
+  namespace colors = gfx::colors;
+
+  app::clearView(dc);
+  dc.setTextColor(colors::DarkBlue);
+  dc.textOut(500, 5, "Tested Number:");
+  dc.textOut(94, 5, "From:");
+  dc.textOut(111, 20, "To:");
+
+  const TrendFigures f =
+      computeTrendGraph(state().history, state().selectedDraw, state().testedNumber);
+  dc.setTextColor(colors::Purple);
+  dc.textOut(10, 5, f.spanText);
+  dc.textOut(140, 5, state().selectedDate.selectedDateText);
+  dc.textOut(140, 20, f.endText);
+
+  dc.setTextColor(colors::Blue);
+  dc.textOut(610, 5, app::rightAligned(state().testedNumber, 2));
+  app::DrawLine(dc, 10, 220, 610, 220, PenStyle::Solid, 1, colors::Blue);
+  dc.textOut(624, 212, "0");
+  for (int j = 1; j <= 9; ++j) {
+    app::DrawLine(dc, 8, 220 + 18 * j, 610, 220 + 18 * j, PenStyle::Dot, 1, colors::Yellow);
+    app::DrawLine(dc, 8, 220 - 18 * j, 610, 220 - 18 * j, PenStyle::Dot, 1, colors::Yellow);
+    std::string label = "+" + app::rightAligned(j, 2);
+    dc.textOut(613, 212 - 18 * j, label);
+    label[0] = '-';
+    dc.textOut(616, 212 + 18 * j, label);
+  }
+
+  const gfx::Pen previous = dc.selectPen({PenStyle::Solid, 4, colors::Red});
+  dc.polyline(f.points);
+  dc.selectPen(previous);
+}
 
 }  // namespace views

@@ -1,0 +1,40 @@
+#include "app/message_box.h"
+
+#include <string>
+
+#include "platform/gfx/font.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/text_wrap.h"
+
+namespace app {
+
+namespace {
+
+// In dialog units (2 pixels each way with the system font).
+constexpr int DialogWidth = 300;
+constexpr int Margin = 6;
+constexpr int LineHeight = 8;
+constexpr int ButtonWidth = 40;
+constexpr int ButtonHeight = 14;
+
+}  // namespace
+
+void showMessage(ui::Window& owner, std::string_view caption, std::string_view text) {
+  using Kind = ui::DialogItem::Kind;
+  const gfx::Font& font = gfx::Font::system();
+  const int textWidth = DialogWidth - 2 * Margin;
+  const int lines =
+      static_cast<int>(ui::wrapText(text, font.dialogToPixelsX(textWidth), font).size());
+  const int buttonTop = Margin + lines * LineHeight + Margin;
+  // Centred over the owner's 638 x 440 client area.
+  const int height = buttonTop + ButtonHeight + Margin;
+  ui::DialogTemplate dialog{std::string(caption), true,        true,   (319 - DialogWidth) / 2,
+                            (220 - height) / 2,   DialogWidth, height, {}};
+  dialog.items.emplace_back(Kind::LeftText, -1, std::string(text), Margin, Margin, textWidth,
+                            lines * LineHeight);
+  dialog.items.emplace_back(Kind::DefaultPushButton, 1, "OK", (DialogWidth - ButtonWidth) / 2,
+                            buttonTop, ButtonWidth, ButtonHeight);
+  ui::runDialog(owner.manager(), owner, dialog);
+}
+
+}  // namespace app

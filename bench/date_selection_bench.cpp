@@ -1,0 +1,19 @@
+// The date-selection window: the calendar refresh that every navigation runs, and the whole
+// panel paint; beside BM_FillClientArea.
+#include "bench/dated_view_paint.h"
+#include "history/shipped_history.h"
+
+namespace {
+
+void BM_CalendarRefresh(benchmark::State& state) {
+  bench_support::timeOpenWindow(state, history::shippedHistory(), {1004},
+                                [](app::MainWindow& view) { view.CalendarRefresh(); });
+}
+BENCHMARK(BM_CalendarRefresh);
+
+void BM_DateSelectionPaint(benchmark::State& state) {
+  bench_support::timePaint(state, history::shippedHistory(), {1004});
+}
+BENCHMARK(BM_DateSelectionPaint);
+
+}  // namespace

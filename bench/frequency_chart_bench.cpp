@@ -1,0 +1,29 @@
+// The frequency chart: its counting up to the newest stored draw and over the longest history
+// the calendar can date, and its whole paint; beside BM_FillClientArea.
+#include "bench/dated_view_paint.h"
+#include "bench/long_history.h"
+#include "history/shipped_history.h"
+#include "views/dated/frequency_chart.h"
+
+namespace {
+
+void BM_FrequencyChartFigures(benchmark::State& state) {
+  const history::DrawHistory history = history::shippedHistory();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::computeFrequencyChart(history, history.drawCount() - 1));
+}
+BENCHMARK(BM_FrequencyChartFigures);
+
+void BM_FrequencyChartFiguresLongest(benchmark::State& state) {
+  const history::DrawHistory history = bench_support::longestHistory();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::computeFrequencyChart(history, history.drawCount() - 1));
+}
+BENCHMARK(BM_FrequencyChartFiguresLongest);
+
+void BM_FrequencyChartPaint(benchmark::State& state) {
+  bench_support::timePaint(state, history::shippedHistory(), {1004, 1020});
+}
+BENCHMARK(BM_FrequencyChartPaint);
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The Skipping Habit Table: the gap count for each span, over the shipped history and over the
+// largest history the calendar can date, and the whole paint, beside BM_FillClientArea.
+#include <benchmark/benchmark.h>
+
+#include "bench/view_paint_loop.h"
+#include "history/shipped_history.h"
+#include "history/stored_draw_block.h"
+#include "program/headless_session.h"
+#include "views/analysis/skipping_habit.h"
+
+namespace {
+
+// MaxDrawCount draws, each number about as often as in a real history.
+history::DrawHistory largestHistory() {
+  std::vector<history::Draw> draws(static_cast<std::size_t>(history::MaxDrawCount));
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    for (std::size_t c = 0; c < 5; ++c)
+      draws[i][c] = static_cast<std::uint8_t>((i * 7 + c * 6) % 30 + 1);
+  return history::DrawHistory::fromArchive(draws);
+}
+
+void BM_CountSkips(benchmark::State& state) {
+  const history::DrawHistory history = history::shippedHistory();
+  const int span = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::CountSkips(history, 13, span));
+}
+BENCHMARK(BM_CountSkips)->DenseRange(1, 6);
+
+void BM_CountSkipsLargestHistory(benchmark::State& state) {
+  const history::DrawHistory history = largestHistory();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::CountSkips(history, 13, views::AllDrawsSpan));
+}
+BENCHMARK(BM_CountSkipsLargestHistory)->Unit(benchmark::kMicrosecond);
+
+// The whole paint, its table drawn through the window's own device context as always.
+void BM_SkippingHabitPaint(benchmark::State& state) {
+  bench_support::timeViewPaint(state, 1008, [&](app::ProgramState& program) {
+    program.drawsToTest = static_cast<std::int16_t>(state.range(0));
+  });
+}
+BENCHMARK(BM_SkippingHabitPaint)->Arg(1)->Arg(6);
+
+// The redraw of the internal command: the table alone.
+void BM_DrawSkippingTable(benchmark::State& state) {
+  program::HeadlessSession session{history::shippedHistory()};
+  session.run({program::Action::press(1008), program::Action::then([&] {
+                 auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
+                 for (auto _ : state) {
+                   view->DrawSkippingTable();
+                   benchmark::ClobberMemory();
+                 }
+               })});
+}
+BENCHMARK(BM_DrawSkippingTable);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The trend graph: its line over the 222 stored draws and over the full 600 draws of a long
+// history, and its whole paint for both; beside BM_FillClientArea.
+#include "bench/dated_view_paint.h"
+#include "bench/long_history.h"
+#include "history/shipped_history.h"
+#include "views/dated/trend_graph.h"
+
+namespace {
+
+void BM_TrendFigures(benchmark::State& state) {
+  const history::DrawHistory history = history::shippedHistory();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::computeTrendGraph(history, 0, 1));
+}
+BENCHMARK(BM_TrendFigures);
+
+void BM_TrendFigures600(benchmark::State& state) {
+  const history::DrawHistory history = bench_support::longestHistory();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::computeTrendGraph(history, 0, 1));
+}
+BENCHMARK(BM_TrendFigures600);
+
+void BM_TrendGraphPaint(benchmark::State& state) {
+  bench_support::timePaint(state, history::shippedHistory(), {1007, 1020});
+}
+BENCHMARK(BM_TrendGraphPaint);
+
+void BM_TrendGraphPaint600(benchmark::State& state) {
+  bench_support::timePaint(state, bench_support::longestHistory(), {1007, 1020});
+}
+BENCHMARK(BM_TrendGraphPaint600);
+
+}  // namespace

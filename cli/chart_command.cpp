@@ -1,0 +1,66 @@
+#include "cli/chart_command.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/draw_index.h"
+#include "history/selected_date_texts.h"
+#include "views/dated/frequency_chart.h"
+
+namespace {
+
+struct ChartArguments {
+  int draw = 0;
+  std::string format = "text";
+};
+
+void print(const views::FrequencyChartFigures& f, const std::string& toText,
+           const std::string& format) {
+  if (format == "json") {
+    std::cout << nlohmann::ordered_json{{"draw", f.selectedDraw},
+                                        {"counts", std::vector<int>(f.numberCounts.begin() + 1,
+                                                                    f.numberCounts.end())},
+                                        {"minCount", f.minCount},
+                                        {"maxCount", f.maxCount},
+                                        {"pixelsPerCount", f.pixelsPerCount},
+                                        {"labelEvery", f.labelEvery},
+                                        {"heights", std::vector<int>(f.barHeight.begin() + 1,
+                                                                     f.barHeight.end())},
+                                        {"toText", toText}}
+                     .dump(2)
+              << "\n";
+  } else if (format == "csv") {
+    std::cout << "draw,number,count,height,minCount,maxCount,pixelsPerCount,labelEvery\n";
+    for (int n = 1; n <= 30; ++n)
+      std::cout << f.selectedDraw << ',' << n << ',' << f.numberCounts[n] << ',' << f.barHeight[n]
+                << ',' << f.minCount << ',' << f.maxCount << ',' << f.pixelsPerCount << ','
+                << f.labelEvery << "\n";
+  } else {
+    std::cout << "From: Saturday September 2, 1995\nTo:   " << toText
+              << "\nnumber\tcount\theight\n";
+    for (int n = 1; n <= 30; ++n)
+      std::cout << n << '\t' << f.numberCounts[n] << '\t' << f.barHeight[n] << "\n";
+    std::cout << "minCount " << f.minCount << "\nmaxCount " << f.maxCount << "\npixelsPerCount "
+              << f.pixelsPerCount << "\nlabelEvery " << f.labelEvery << "\n";
+  }
+}
+
+}  // namespace
+
+void registerChartCommand(CLI::App& app, const CliOptions& options) {
+  auto args = std::make_shared<ChartArguments>();
+  CLI::App* command = app.add_subcommand(
+      "chart", "How often each number was drawn from the first draw up to a chosen draw");
+  command->add_option("--draw", args->draw, "the archive index of the last draw counted")
+      ->required();
+  command->add_option("--format", args->format, "text, csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  command->callback([&options, args] {
+    const history::DrawHistory history = loadHistoryForCli(options);
+    const int draw = checkedDrawIndex(history, args->draw, "--draw");
+    history::SelectedDateTexts texts;
+    texts.update(draw);
+    print(views::computeFrequencyChart(history, draw), texts.selectedDateWithCount, args->format);
+  });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "views/analysis/count_chart.h"
+
+// The --span option of the chart commands, as its text: see spanArgument.
+void addSpanOption(CLI::App& command, std::string& span);
+// The span length of a --span text: 208, 104, 52, 24 or 12 in decimal digits; CliError otherwise.
+int spanArgument(const std::string& text);
+// The --format option: text, csv or json.
+void addFormatOption(CLI::App& command, std::string& format);
+
+// The chart's figures as JSON: counts (thirty, number 1 first), minCount, maxCount,
+// pixelsPerCount and labelEvery, after the entries of `leading`.
+nlohmann::json countChartJson(nlohmann::json leading, const views::CountChart& chart);
+// One CSV row per number: the columns `leadingHeader` with the values `leadingValues`, then the
+// number, its count and the chart's figures.
+void printCountChartCsv(std::ostream& out, const views::CountChart& chart,
+                        const std::string& leadingHeader, const std::string& leadingValues);
+// A line "number<TAB>count" per number, then the chart's figures one a line.
+void printCountChartText(std::ostream& out, const views::CountChart& chart);

@@ -1,0 +1,19 @@
+#include "cli/draw_index.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/cli_error.h"
+#include "history/draw_calendar.h"
+
+int checkedDrawIndex(const history::DrawHistory& history, int index, std::string_view option) {
+  const int last = std::min(history.drawCount() - 1, history::LastServedIndex);
+  if (index < 0 || index > last)
+    throw CliError(std::string(option) + " " + std::to_string(index) +
+                   ": the draws are indexed 0.." + std::to_string(last) +
+                   (index > history::LastServedIndex
+                        ? " (the calendar dates no draw after index " +
+                              std::to_string(history::LastServedIndex) + ")"
+                        : ""));
+  return index;
+}

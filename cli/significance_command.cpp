@@ -1,0 +1,76 @@
+#include "cli/significance_command.h"
+
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "stats/number_significance.h"
+
+namespace {
+
+struct SignificanceArguments {
+  std::string span = "208";
+  std::string format = "text";
+};
+
+nlohmann::ordered_json json(const stats::SignificanceFigures& f) {
+  nlohmann::ordered_json numbers = nlohmann::ordered_json::array();
+  for (const stats::NumberSignificance& n : f.numbers)
+    numbers.push_back({{"number", n.number},
+                       {"count", n.count},
+                       {"zScore", n.zScore},
+                       {"pValue", n.pValue},
+                       {"pAdjusted", n.pAdjusted}});
+  return {{"draws", f.draws},
+          {"counts", f.counts},
+          {"expected", f.expected},
+          {"chiSquare", f.chiSquare},
+          {"chiSquareScaled", f.chiSquareScaled},
+          {"degreesOfFreedom", f.degreesOfFreedom},
+          {"pValue", f.pValue},
+          {"numbers", numbers},
+          {"verdict", f.verdict}};
+}
+
+void printText(const stats::SignificanceFigures& f) {
+  std::printf("Last %d draws: each number expected %.2f times\n\n", f.draws, f.expected);
+  std::printf("number  count  z-score  p-value  adjusted\n");
+  for (const stats::NumberSignificance& n : f.numbers)
+    std::printf("%6d  %5d  %7.2f  %7.4f  %8.4f\n", n.number, n.count, n.zScore, n.pValue,
+                n.pAdjusted);
+  std::printf("\nuniformity: chi-square %.3f, scaled %.3f, %d degrees of freedom, p = %.4f\n",
+              f.chiSquare, f.chiSquareScaled, f.degreesOfFreedom, f.pValue);
+  std::printf("%s\n", f.verdict.c_str());
+}
+
+void printCsv(const stats::SignificanceFigures& f) {
+  std::printf("draws,number,count,expected,zScore,pValue,pAdjusted\n");
+  for (const stats::NumberSignificance& n : f.numbers)
+    std::printf("%d,%d,%d,%.10g,%.10g,%.10g,%.10g\n", f.draws, n.number, n.count, f.expected,
+                n.zScore, n.pValue, n.pAdjusted);
+}
+
+}  // namespace
+
+void registerSignificanceCommand(CLI::App& app, const CliOptions& options) {
+  auto args = std::make_shared<SignificanceArguments>();
+  CLI::App* command = app.add_subcommand(
+      "significance",
+      "Whether any number's frequency over the last 208, 104, 52, 24 or 12 draws (or all) differs "
+      "from chance");
+  command->add_option("--span", args->span, "the number of recent draws, or all")
+      ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
+  command->add_option("--format", args->format, "text, csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  command->callback([&options, args] {
+    const history::DrawHistory history = loadHistoryForCli(options);
+    const int draws = args->span == "all" ? history.drawCount() : std::stoi(args->span);
+    const stats::SignificanceFigures figures = stats::computeSignificance(history, draws);
+    if (args->format == "json")
+      std::printf("%s\n", json(figures).dump(2).c_str());
+    else if (args->format == "csv")
+      printCsv(figures);
+    else
+      printText(figures);
+  });
+}

@@ -1,0 +1,59 @@
+#include "cli/trend_command.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/draw_index.h"
+#include "history/draw_calendar.h"
+#include "views/dated/trend_graph.h"
+
+namespace {
+
+struct TrendArguments {
+  int from = 0;
+  int number = 1;
+  std::string format = "text";
+};
+
+void print(const views::TrendFigures& f, const std::string& format) {
+  if (format == "json") {
+    nlohmann::json points = nlohmann::json::array();
+    for (const gfx::Point& p : f.points)
+      points.push_back({p.x, p.y});
+    std::cout << nlohmann::ordered_json{{"from", f.from},         {"number", f.number},
+                                        {"spanText", f.spanText}, {"lastDraw", f.lastDraw},
+                                        {"endText", f.endText},   {"points", points}}
+                     .dump(2)
+              << "\n";
+  } else if (format == "csv") {
+    std::cout << "from,number,x,y\n";
+    for (const gfx::Point& p : f.points)
+      std::cout << f.from << ',' << f.number << ',' << p.x << ',' << p.y << "\n";
+  } else {
+    std::cout << "Number " << f.number << ", " << f.spanText
+              << "\nFrom: " << history::dateText(history::dateOfDraw(f.from))
+              << "\nTo:   " << f.endText << "\nx\ty\n";
+    for (const gfx::Point& p : f.points)
+      std::cout << p.x << '\t' << p.y << "\n";
+  }
+}
+
+}  // namespace
+
+void registerTrendCommand(CLI::App& app, const CliOptions& options) {
+  auto args = std::make_shared<TrendArguments>();
+  CLI::App* command = app.add_subcommand(
+      "trend", "The trend line of one number over at most 600 draws from a chosen draw on");
+  command->add_option("--from", args->from, "the archive index of the first draw")->required();
+  command->add_option("--number", args->number, "the number followed, 1..30")
+      ->required()
+      ->check(CLI::Range(1, 30));
+  command->add_option("--format", args->format, "text, csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  command->callback([&options, args] {
+    const history::DrawHistory history = loadHistoryForCli(options);
+    const int from = checkedDrawIndex(history, args->from, "--from");
+    print(views::computeTrendGraph(history, from, args->number), args->format);
+  });
+}

@@ -1,0 +1,210 @@
+#include "packaging/manual/man_page.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace manual {
+
+namespace {
+
+// The code point of the UTF-8 sequence at text[at], and its length; a stray byte stands for
+// itself.
+std::pair<unsigned, std::size_t> decodeUtf8(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(at);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || at + length > text.size())
+    return {lead, 1};
+  unsigned code = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i)
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  return {code, length};
+}
+
+// Text as roff prints it literally: backslashes and hyphens escaped, characters beyond ASCII
+// named by code point, and a line that would start with a control character guarded.
+std::string escaped(const std::string& text) {
+  std::string out;
+  bool lineStart = true;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (lineStart && (c == '.' || c == '\''))
+      out += "\\&";
+    lineStart = c == '\n';
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const auto [code, length] = decodeUtf8(text, i);
+      char name[16];
+      std::snprintf(name, sizeof name, "\\[u%04X]", code);
+      out += name;
+      i += length;
+      continue;
+    }
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
+    ++i;
+  }
+  return out;
+}
+
+std::string bold(const std::string& text) {
+  return "\\fB" + escaped(text) + "\\fR";
+}
+std::string italic(const std::string& text) {
+  return "\\fI" + escaped(text) + "\\fR";
+}
+
+// Paragraphs of plain text, separated by .PP where the text has an empty line.
+void writeProse(std::ostringstream& out, const std::string& text) {
+  std::istringstream lines(text);
+  bool paragraphOpen = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) {
+      paragraphOpen = false;
+      continue;
+    }
+    if (!paragraphOpen)
+      out << ".PP\n";
+    paragraphOpen = true;
+    out << escaped(line) << '\n';
+  }
+}
+
+bool visible(const CLI::Option* option) {
+  return !option->get_group().empty();
+}
+
+std::vector<const CLI::Option*> positionals(const CLI::App& app) {
+  return app.get_options(
+      [](const CLI::Option* option) { return visible(option) && option->get_positional(); });
+}
+
+std::vector<const CLI::Option*> namedOptions(const CLI::App& app) {
+  return app.get_options(
+      [](const CLI::Option* option) { return visible(option) && option->nonpositional(); });
+}
+
+std::vector<const CLI::App*> visibleCommands(const CLI::App& app) {
+  return app.get_subcommands([](const CLI::App* command) { return !command->get_group().empty(); });
+}
+
+std::string positionalSynopsis(const CLI::Option* option) {
+  std::string text = italic(option->get_name());
+  if (option->get_items_expected_max() > 1)
+    text += "\\&...";
+  return option->get_required() ? text : "[" + text + "]";
+}
+
+// "-h, --help" in bold, with the value's type in italics when the option takes one.
+std::string optionTag(const CLI::Option* option) {
+  std::string tag;
+  std::istringstream names(option->get_name(false, true));
+  for (std::string name; std::getline(names, name, ',');)
+    tag += (tag.empty() ? "" : ", ") + bold(name);
+  if (option->get_type_size_max() > 0 && !option->get_type_name().empty())
+    tag += " " + italic(option->get_type_name());
+  return tag;
+}
+
+std::string optionText(const CLI::Option* option) {
+  std::string text = option->get_description();
+  if (option->get_required())
+    text += " (required)";
+  if (option->get_items_expected_max() > 1 && option->nonpositional())
+    text += " (may be given more than once)";
+  return text;
+}
+
+void writeArguments(std::ostringstream& out, const CLI::App& app) {
+  for (const CLI::Option* option : positionals(app))
+    out << ".TP\n" << italic(option->get_name()) << '\n' << escaped(optionText(option)) << '\n';
+  for (const CLI::Option* option : namedOptions(app))
+    out << ".TP\n" << optionTag(option) << '\n' << escaped(optionText(option)) << '\n';
+}
+
+// "render [options] file" after the names of the commands above it.
+std::string commandLine(const CLI::App& command, const std::string& path) {
+  std::string line =
+      path.empty() ? bold(command.get_name()) : path + " " + bold(command.get_name());
+  if (!namedOptions(command).empty())
+    line += " [" + italic("options") + "]";
+  for (const CLI::Option* option : positionals(command))
+    line += " " + positionalSynopsis(option);
+  return line;
+}
+
+void writeCommands(std::ostringstream& out, const CLI::App& app, const std::string& path) {
+  for (const CLI::App* command : visibleCommands(app)) {
+    const std::string line = commandLine(*command, path);
+    out << ".SS \"" << line << "\"\n";
+    writeProse(out, command->get_description());
+    writeArguments(out, *command);
+    writeCommands(
+        out, *command,
+        path.empty() ? bold(command->get_name()) : path + " " + bold(command->get_name()));
+  }
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::string manPage(const CLI::App& app, const ManPageInfo& info) {
+  const std::string& name = app.get_name();
+  std::ostringstream out;
+  out << ".TH " << escaped(upper(name)) << " 1 \"\" \"" << escaped(name + " " + info.version)
+      << "\" \"User Commands\"\n";
+  out << ".SH NAME\n" << escaped(name) << " \\- " << escaped(info.summary) << '\n';
+
+  out << ".SH SYNOPSIS\n" << bold(name);
+  if (!namedOptions(app).empty())
+    out << " [" << italic("options") << "]";
+  if (!visibleCommands(app).empty())
+    out << " " << italic("command") << " [" << italic("command options") << "]";
+  for (const CLI::Option* option : positionals(app))
+    out << " " << positionalSynopsis(option);
+  out << '\n';
+
+  out << ".SH DESCRIPTION\n";
+  writeProse(out, app.get_description());
+  if (!namedOptions(app).empty() || !positionals(app).empty()) {
+    out << ".SH OPTIONS\n";
+    writeArguments(out, app);
+  }
+  if (!visibleCommands(app).empty()) {
+    out << ".SH COMMANDS\n";
+    writeCommands(out, app, "");
+  }
+  for (const ManSection& section : info.sections) {
+    out << ".SH " << escaped(upper(section.heading)) << '\n';
+    writeProse(out, section.text);
+    for (const ManItem& item : section.items)
+      out << ".TP\n" << bold(item.term) << '\n' << escaped(item.text) << '\n';
+  }
+  return out.str();
+}
+
+void addManPageOption(CLI::App& app, ManPageInfo info) {
+  app.add_option_function<std::string>(
+         "--man-page",
+         [&app, info = std::move(info)](const std::string& path) {
+           std::ofstream file(path, std::ios::binary);
+           file << manPage(app, info);
+           if (!file.flush())
+             throw CLI::RuntimeError("cannot write " + path, 2);
+           throw CLI::Success();
+         },
+         "write the manual page to FILE")
+      ->group("");
+}
+
+}  // namespace manual

@@ -1,0 +1,83 @@
+#include "program/argument_texts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string>
+
+namespace program {
+namespace {
+
+// The value of a text of decimal digits only (no sign), if it fits an int.
+std::optional<int> parseDigits(std::string_view text) {
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return parseDecimal(text);
+}
+
+// The number of `count` decimal digits at `at`, if the text holds that many there.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+  if (at > text.size() || text.size() - at < count)
+    return std::nullopt;
+  return parseDigits(text.substr(at, count));
+}
+
+}  // namespace
+
+std::optional<int> parseDecimal(std::string_view text) {
+  // from_chars reads base 10 only, with no plus sign and no spaces.
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+std::optional<host::TimeOfDay> parseTimeOfDay(std::string_view text) {
+  if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.')
+    return std::nullopt;
+  const auto hours = digitsAt(text, 0, 2), minutes = digitsAt(text, 3, 2),
+             seconds = digitsAt(text, 6, 2), hundredths = digitsAt(text, 9, 2);
+  if (!hours || !minutes || !seconds || !hundredths || *hours >= 24 || *minutes >= 60 ||
+      *seconds >= 60)
+    return std::nullopt;
+  return host::TimeOfDay{*hours, *minutes, *seconds, *hundredths};
+}
+
+std::optional<gfx::Point> parseClientPoint(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || comma > 4 || text.size() - comma - 1 > 4)
+    return std::nullopt;
+  const auto x = digitsAt(text, 0, comma), y = digitsAt(text, comma + 1, text.size() - comma - 1);
+  if (!x || !y)
+    return std::nullopt;
+  return gfx::Point{*x, *y};
+}
+
+bool parseKeyName(std::string_view name, host::InputEvent& event) {
+  using host::Key;
+  static const std::map<std::string, Key, std::less<>> keys{
+      {"Enter", Key::Enter}, {"Esc", Key::Escape}, {"Escape", Key::Escape},
+      {"Space", Key::Space}, {"Tab", Key::Tab},    {"Left", Key::Left},
+      {"Right", Key::Right}, {"Up", Key::Up},      {"Down", Key::Down},
+      {"Alt", Key::Alt},     {"F10", Key::F10},    {"Backspace", Key::Backspace},
+  };
+  event = {host::EventType::KeyDown};
+  if (name == "Shift+Tab") {
+    event.key = Key::Tab;
+    event.shift = true;
+    return true;
+  }
+  if (auto found = keys.find(name); found != keys.end()) {
+    event.key = found->second;
+    return true;
+  }
+  if (name.size() == 1 && name[0] > ' ' && name[0] <= '~') {
+    event.key = Key::Character;
+    event.character = name[0];
+    return true;
+  }
+  return false;
+}
+
+}  // namespace program

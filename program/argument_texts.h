@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/host/input_event.h"
+
+// The texts that pick5-cli takes from its command line and hands to the program: numbers,
+// times of day, client points and key names. Each parser accepts exactly its form and gives
+// nothing for any other text, so that the caller can name the bad value.
+namespace program {
+
+// A whole number in decimal digits, with a minus sign when negative: no plus sign, no spaces, no
+// other base ("010" is ten, "0x10" is nothing), and within an int.
+std::optional<int> parseDecimal(std::string_view text);
+
+// A time of day HH:MM:SS.CC, 00:00:00.00..23:59:59.99.
+std::optional<host::TimeOfDay> parseTimeOfDay(std::string_view text);
+
+// Client coordinates X,Y of one to four digits each.
+std::optional<gfx::Point> parseClientPoint(std::string_view text);
+
+// The key press of a key name of Action::key: "Enter", "Esc" (or "Escape"), "Space", "Tab",
+// "Shift+Tab", "Left", "Right", "Up", "Down", "Alt", "F10", "Backspace", or one printable
+// character; false for any other name.
+bool parseKeyName(std::string_view name, host::InputEvent& event);
+
+}  // namespace program

@@ -1,0 +1,128 @@
+#include "stats/number_significance.h"
+
+#include <algorithm>
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <stdexcept>
+
+namespace stats {
+namespace {
+
+// Counts a tie within the rounding of the probabilities as equally unlikely.
+constexpr double TieTolerance = 1 + 1e-7;
+
+// A p-value as the verdict reads it: two significant digits, more where two would round it
+// across the 5 % level, and the smallest as a bound.
+std::string pText(double p) {
+  if (p < 0.0001)
+    return "< 0.0001";
+  char text[32];
+  for (int digits = 2;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, p);
+    if ((std::strtod(text, nullptr) < SignificanceLevel) == (p < SignificanceLevel) || digits == 6)
+      return std::string("= ") + text;
+  }
+}
+
+std::string verdictOf(const SignificanceFigures& f) {
+  std::vector<const NumberSignificance*> differing;
+  for (const NumberSignificance& n : f.numbers)
+    if (n.pAdjusted < SignificanceLevel)
+      differing.push_back(&n);
+  std::sort(differing.begin(), differing.end(),
+            [](const auto* a, const auto* b) { return a->pAdjusted < b->pAdjusted; });
+  const std::string level = " at the 5 % level after correcting for 30 comparisons";
+  const std::string uniformity = " (uniformity p " + pText(f.pValue) + ").";
+  if (differing.empty()) {
+    const char* uneven = f.pValue < SignificanceLevel ? ", though the thirty counts together are "
+                                                        "less even than chance makes them"
+                                                      : "";
+    return "No number's frequency differs from chance" + level + uneven + uniformity;
+  }
+  std::string text = differing.size() == 1 ? "Number " : "Numbers ";
+  for (std::size_t i = 0; i < differing.size(); ++i) {
+    if (i > 0)
+      text += i + 1 == differing.size() ? " and " : ", ";
+    text += std::to_string(differing[i]->number) + " (adjusted p " +
+            pText(differing[i]->pAdjusted) + ")";
+  }
+  return text + (differing.size() == 1 ? " differs" : " differ") + " from chance" + level +
+         uniformity;
+}
+
+}  // namespace
+
+ExactBinomialTest::ExactBinomialTest(int trials, double chance) {
+  const boost::math::binomial_distribution<double> distribution(trials, chance);
+  probabilities_.resize(static_cast<std::size_t>(trials) + 1);
+  for (int j = 0; j <= trials; ++j)
+    probabilities_[static_cast<std::size_t>(j)] = boost::math::pdf(distribution, j);
+}
+
+double ExactBinomialTest::twoSidedPValue(int count) const {
+  const double bound = probabilities_.at(static_cast<std::size_t>(count)) * TieTolerance;
+  double asUnlikely = 0;
+  double moreLikely = 0;
+  for (double p : probabilities_)
+    (p <= bound ? asUnlikely : moreLikely) += p;
+  // A small p-value is its own sum; a large one is one less the rest, so that a count that no
+  // other count is more likely than gives exactly 1.
+  return asUnlikely <= 0.5 ? asUnlikely : std::clamp(1.0 - moreLikely, 0.0, 1.0);
+}
+
+std::vector<double> holmAdjusted(std::span<const double> pValues) {
+  std::vector<std::size_t> order(pValues.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return pValues[a] < pValues[b]; });
+  std::vector<double> adjusted(pValues.size());
+  double running = 0;
+  for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    const double tests = static_cast<double>(order.size() - rank);
+    running = std::max(running, std::min(1.0, tests * pValues[order[rank]]));
+    adjusted[order[rank]] = running;
+  }
+  return adjusted;
+}
+
+SignificanceFigures computeSignificance(const history::DrawHistory& history, int draws) {
+  if (draws < 1 || draws > history.drawCount())
+    throw std::invalid_argument("the history has " + std::to_string(history.drawCount()) +
+                                " draws, not " + std::to_string(draws));
+  SignificanceFigures f;
+  f.draws = draws;
+  for (int i = history.drawCount() - draws; i < history.drawCount(); ++i)
+    for (std::uint8_t number : history.archiveEntry(i))
+      ++f.counts[number - 1u];
+
+  const double n = draws;
+  f.expected = n * NumberChance;
+  for (int count : f.counts)
+    f.chiSquare += (count - f.expected) * (count - f.expected) / f.expected;
+  f.chiSquareScaled = f.chiSquare * UniformityDegreesOfFreedom / 25.0;
+  f.pValue = boost::math::cdf(boost::math::complement(
+      boost::math::chi_squared_distribution<double>(UniformityDegreesOfFreedom),
+      f.chiSquareScaled));
+
+  const ExactBinomialTest binomial(draws, NumberChance);
+  const double spread = std::sqrt(n * NumberChance * (1 - NumberChance));
+  std::array<double, 30> pValues{};
+  for (std::size_t i = 0; i < f.numbers.size(); ++i) {
+    NumberSignificance& number = f.numbers[i];
+    number.number = static_cast<int>(i) + 1;
+    number.count = f.counts[i];
+    number.zScore = (number.count - f.expected) / spread;
+    number.pValue = pValues[i] = binomial.twoSidedPValue(number.count);
+  }
+  const std::vector<double> adjusted = holmAdjusted(pValues);
+  for (std::size_t i = 0; i < f.numbers.size(); ++i)
+    f.numbers[i].pAdjusted = adjusted[i];
+  f.verdict = verdictOf(f);
+  return f;
+}
+
+}  // namespace stats

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "history/draw_history.h"
+
+namespace stats {
+
+// Five numbers of thirty are drawn at every draw: each number's chance in one draw.
+inline constexpr double NumberChance = 1.0 / 6.0;
+// The uniformity statistic's degrees of freedom: thirty counts with a fixed total.
+inline constexpr int UniformityDegreesOfFreedom = 29;
+// The level at which a difference from chance is reported.
+inline constexpr double SignificanceLevel = 0.05;
+
+// One number's count over the draws tested and how far it lies from chance.
+struct NumberSignificance {
+  int number = 0;
+  int count = 0;
+  // (count - N p) / sqrt(N p (1 - p)).
+  double zScore = 0;
+  // The two-sided exact binomial test of the count against Binomial(N, p).
+  double pValue = 1;
+  // pValue after Holm's correction for the thirty numbers tested together.
+  double pAdjusted = 1;
+};
+
+// Whether the numbers' frequencies over the last `draws` draws differ from chance.
+struct SignificanceFigures {
+  int draws = 0;
+  // Entry n - 1: how often number n was drawn.
+  std::array<int, 30> counts{};
+  // N / 6, the count every number has on average.
+  double expected = 0;
+  // Pearson's statistic over the thirty counts.
+  double chiSquare = 0;
+  // chiSquare x 29/25: the five numbers of a draw are different, so the counts are negatively
+  // correlated and chiSquare follows (25/29) chi-square(29); the scaled value follows
+  // chi-square(29).
+  double chiSquareScaled = 0;
+  int degreesOfFreedom = UniformityDegreesOfFreedom;
+  // The upper tail of chi-square(29) at chiSquareScaled.
+  double pValue = 1;
+  // Number 1 first.
+  std::array<NumberSignificance, 30> numbers{};
+  // One plain sentence: whether any number differs from chance, and which.
+  std::string verdict;
+};
+
+// The figures over the last `draws` draws of the history (1..drawCount()).
+SignificanceFigures computeSignificance(const history::DrawHistory& history, int draws);
+
+// The two-sided exact binomial test of a count of successes in `trials` with chance `chance`.
+// The probabilities of every count are computed once, so that testing many counts is cheap.
+class ExactBinomialTest {
+ public:
+  ExactBinomialTest(int trials, double chance);
+
+  // The sum of P(X = j) over every j with P(X = j) <= P(X = count) (1 + 1e-7), at most 1: the
+  // chance of a count at least as unlikely as this one. count is 0..trials.
+  double twoSidedPValue(int count) const;
+
+ private:
+  std::vector<double> probabilities_;  // entry j: P(X = j)
+};
+
+// Holm's step-down correction of p-values tested together, in the order given.
+std::vector<double> holmAdjusted(std::span<const double> pValues);
+
+}  // namespace stats

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/gfx/png_writer.h"
+#include "tests/cli/cli_runner.h"
+
+namespace cli_testing {
+namespace {
+
+constexpr gfx::Color Purple{127, 0, 127};
+constexpr gfx::Color Red{255, 0, 0};
+// Client (x, y) stands at screen (x + 1, y + 39).
+constexpr int ClientX = 1;
+constexpr int ClientY = 39;
+
+class DatedCommandsTest : public ::testing::Test {
+ protected:
+  CliRunner cli;
+  std::string out(const char* name) { return (cli.scratch() / name).string(); }
+  nlohmann::json json(const std::vector<std::string>& args) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--format", "json"});
+    const CliRun run = cli.run(all);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+  }
+};
+
+TEST_F(DatedCommandsTest, ChartBarsMatchTheRenderedChart) {
+  const auto chart = json({"chart", "--draw", "220"});
+  EXPECT_EQ(chart["toText"], "Monday February 24, 1997      (221 Draws)");
+  EXPECT_EQ(chart["counts"].size(), 30u);
+  ASSERT_EQ(cli.run({"render", "--press", "1004", "--press", "1021", "--press", "1020", "--out",
+                     out("c.png")})
+                .exitCode,
+            0);
+  const gfx::Bitmap screen = gfx::readPng(out("c.png"));
+  for (int n = 1; n <= 30; ++n) {
+    const int height = chart["heights"][n - 1];
+    const int top = height == 0 ? 356 : 355 - height;
+    const int x = 19 * n + 44 + ClientX;
+    EXPECT_EQ(screen.at(x, std::min(top, 355) + ClientY), Purple) << n;
+    EXPECT_NE(screen.at(x, std::min(top, 354) - 1 + ClientY), Purple) << n;
+  }
+}
+
+TEST_F(DatedCommandsTest, TrendPointsMatchTheRenderedGraph) {
+  const auto trend = json({"trend", "--from", "8", "--number", "2"});
+  EXPECT_EQ(trend["spanText"], "214  Draws");
+  EXPECT_EQ(trend["lastDraw"], 221);
+  EXPECT_EQ(trend["endText"], "Wednesday  February 26, 1997");
+  ASSERT_EQ(trend["points"].size(), 215u);
+  EXPECT_EQ(trend["points"][0], (nlohmann::json{7, 220}));
+  ASSERT_EQ(cli.run({"render", "--press", "1007", "--press", "1024", "--press", "1020", "--press",
+                     "1016", "--out", out("t.png")})
+                .exitCode,
+            0);
+  const gfx::Bitmap screen = gfx::readPng(out("t.png"));
+  for (std::size_t i = 0; i + 1 < trend["points"].size(); ++i) {
+    const int x = trend["points"][i][0];
+    const int y = trend["points"][i][1];
+    ASSERT_EQ(screen.at(x + ClientX, y + ClientY), Red) << i;
+  }
+}
+
+TEST_F(DatedCommandsTest, CalendarCellsAsDrawn) {
+  const auto calendar = json({"calendar", "--draw", "221"});
+  EXPECT_EQ(calendar["dateText"], "Wednesday February 26, 1997");
+  EXPECT_EQ(calendar["title"], "        February  1997        ");
+  EXPECT_EQ(calendar["firstColumn"], 7);
+  ASSERT_EQ(calendar["cells"].size(), 42u);
+  EXPECT_EQ(calendar["cells"][0], "     ");
+  EXPECT_EQ(calendar["cells"][6], "  1 ");
+  EXPECT_EQ(calendar["cells"][31], " 26 ");
+  EXPECT_EQ(calendar["cells"][34], "     ");
+  EXPECT_EQ(calendar["marked"], 31);
+
+  const CliRun csv = cli.run({"calendar", "--draw", "0", "--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0);
+  const auto rows = lines(csv.out);
+  ASSERT_EQ(rows.size(), 43u);
+  EXPECT_EQ(rows[0], "draw,week,column,day,marked");
+  EXPECT_EQ(rows[7], "0,1,7,2,1");
+  const CliRun text = cli.run({"calendar", "--draw", "0"});
+  EXPECT_NE(text.out.find("[ 2]"), std::string::npos) << text.out;
+}
+
+TEST_F(DatedCommandsTest, DrawOutsideTheHistoryIsRefused) {
+  const std::vector<std::vector<std::string>> refused{{"calendar", "--draw", "222"},
+                                                      {"calendar", "--draw", "-1"},
+                                                      {"chart", "--draw", "222"},
+                                                      {"chart", "--draw", "40000"},
+                                                      {"trend", "--from", "18808", "--number", "3"},
+                                                      {"trend", "--from", "0", "--number", "0"},
+                                                      {"trend", "--from", "0", "--number", "31"}};
+  for (const auto& args : refused) {
+    const CliRun run = cli.run(args);
+    EXPECT_EQ(run.exitCode, 2) << args[0] << " " << args[2];
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_TRUE(run.out.empty());
+  }
+  EXPECT_NE(cli.run({"chart", "--draw", "222"}).err.find("0..221"), std::string::npos);
+  EXPECT_NE(cli.run({"trend", "--from", "18808", "--number", "3"}).err.find("18807"),
+            std::string::npos);
+}
+
+TEST_F(DatedCommandsTest, InspectFollowsTheNavigation) {
+  struct Case {
+    std::vector<std::string> presses;
+    int selectedDraw;
+    int entryRow;
+  };
+  const Case cases[] = {
+      {{"1004", "1023", "1023", "1021"}, 204, 0},
+      {{"1007", "1024", "1022", "1025", "1026"}, 221, 0},
+      {{"1006", "1022", "1022"}, 222, 209},
+      {{"1006", "1022", "1021", "1023"}, 213, 200},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"inspect"};
+    for (const std::string& id : c.presses)
+      args.insert(args.end(), {"--press", id});
+    const CliRun run = cli.run(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["selectedDraw"], c.selectedDraw) << c.presses.back();
+    if (c.entryRow != 0) {
+      EXPECT_EQ(state["entryRow"], c.entryRow);
+    }
+  }
+  const auto items = nlohmann::json::parse(
+      cli.run({"inspect", "--press", "1004", "--menu", "304", "--menu", "402"}).out);
+  EXPECT_EQ(items["selectedDraw"], 200);
+}
+
+}  // namespace
+}  // namespace cli_testing

@@ -1,0 +1,86 @@
+#include "history/entry_save.h"
+
+#include <gtest/gtest.h>
+
+#include "history/shipped_history.h"
+#include "temporary_folder.h"
+
+namespace history {
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::TemporaryFolder;
+using testing_support::writeFile;
+using Outcome = EntrySave::Outcome;
+
+class EntrySaveTest : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  std::filesystem::path path = folder.path() / "velmoria-pick5" / "history.bin";
+  HistoryFile file{path};
+  const Draw entry{1, 2, 3, 4, 5};
+};
+
+TEST_F(EntrySaveTest, SavesTheEntryIntoTheHistoryAsRead) {
+  const EntrySave first = saveEntry(file, shippedHistory(), NewDrawRow, entry);
+  ASSERT_EQ(first.outcome, Outcome::Saved) << first.message;
+  EXPECT_EQ(first.history.drawCount(), 223);
+  EXPECT_EQ(fileBytes(path), first.history.block());
+  // The next save starts from what the file now holds.
+  const EntrySave second = saveEntry(file, first.history, 200, {6, 7, 8, 9, 10});
+  ASSERT_EQ(second.outcome, Outcome::Saved) << second.message;
+  EXPECT_EQ(file.load().history.archiveEntry(214), (Draw{6, 7, 8, 9, 10}));
+  EXPECT_EQ(file.load().history.archiveEntry(222), entry);
+}
+
+TEST_F(EntrySaveTest, AFileChangedSinceItWasReadIsNeitherReplacedNorMerged) {
+  DrawHistory theirs = shippedHistory();
+  theirs.store(NewDrawRow, {9, 10, 11, 12, 13});
+  file.save(theirs);
+  // This program read the file before the other writer saved: it still holds the shipped one.
+  const EntrySave result = saveEntry(file, shippedHistory(), NewDrawRow, entry);
+  EXPECT_EQ(result.outcome, Outcome::ChangedOutside);
+  EXPECT_EQ(result.history, theirs);
+  EXPECT_NE(result.message.find("was changed by another program"), std::string::npos);
+  EXPECT_EQ(fileBytes(path), theirs.block());
+}
+
+TEST_F(EntrySaveTest, AFileRemovedSinceItWasReadCountsAsChanged) {
+  DrawHistory mine = shippedHistory();
+  mine.store(NewDrawRow, {9, 10, 11, 12, 13});
+  const EntrySave result = saveEntry(file, mine, NewDrawRow, entry);
+  EXPECT_EQ(result.outcome, Outcome::ChangedOutside);
+  EXPECT_EQ(result.history, shippedHistory());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(EntrySaveTest, AFileDamagedSinceItWasReadIsKeptAsideAndNothingIsSaved) {
+  file.save(shippedHistory());
+  writeFile(path, {1, 2, 3});
+  const EntrySave result = saveEntry(file, shippedHistory(), NewDrawRow, entry);
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_NE(result.message.find("is damaged"), std::string::npos) << result.message;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(folder.names("velmoria-pick5").size(), 2u);  // the damaged file and the lock
+  // The next save starts a new file.
+  EXPECT_EQ(saveEntry(file, shippedHistory(), NewDrawRow, entry).outcome, Outcome::Saved);
+}
+
+TEST_F(EntrySaveTest, AFailedWriteSaysWhyAndLeavesTheFileAsItWas) {
+  std::filesystem::create_directories(folder.path());
+  writeFile(folder.path() / "velmoria-pick5", {0});  // a file where the folder should be
+  const EntrySave result = saveEntry(file, shippedHistory(), NewDrawRow, entry);
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_EQ(result.history, shippedHistory());
+  EXPECT_TRUE(result.message.starts_with("The entry was not saved: ")) << result.message;
+  EXPECT_EQ(fileBytes(folder.path() / "velmoria-pick5"), (std::vector<std::uint8_t>{0}));
+}
+
+TEST_F(EntrySaveTest, ARefusedEntryIsNotSaved) {
+  const EntrySave result = saveEntry(file, shippedHistory(), NewDrawRow, {1, 1, 2, 3, 4});
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace history

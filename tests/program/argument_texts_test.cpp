@@ -1,0 +1,72 @@
+#include "program/argument_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+namespace program {
+namespace {
+
+TEST(ArgumentTexts, DecimalNumbersOnly) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const std::vector<Case> cases = {
+      {"0", 0},
+      {"7", 7},
+      {"010", 10},
+      {"-0", 0},
+      {"-12", -12},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1e3", std::nullopt},
+      {"--1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseDecimal(c.text), c.value);
+  }
+}
+
+TEST(ArgumentTexts, TimesOfDayFromMidnightToTheLastHundredth) {
+  EXPECT_EQ(parseTimeOfDay("00:00:00.00"), (host::TimeOfDay{0, 0, 0, 0}));
+  EXPECT_EQ(parseTimeOfDay("23:59:59.99"), (host::TimeOfDay{23, 59, 59, 99}));
+  for (const char* bad : {"24:00:00.00", "00:60:00.00", "00:00:60.00", "-1:00:00.00", "00:00:00.-1",
+                          "0:00:00.000", "00:00:00:00", "00:00:00.0"})
+    EXPECT_EQ(parseTimeOfDay(bad), std::nullopt) << bad;
+}
+
+TEST(ArgumentTexts, ClientPointsOfOneToFourDigits) {
+  EXPECT_EQ(parseClientPoint("0,0"), (gfx::Point{0, 0}));
+  EXPECT_EQ(parseClientPoint("9999,0439"), (gfx::Point{9999, 439}));
+  for (const char* bad : {"10000,1", "1,10000", "-1,2", "1,", ",1", "1,2,3", "1 ,2", "12"})
+    EXPECT_EQ(parseClientPoint(bad), std::nullopt) << bad;
+}
+
+TEST(ArgumentTexts, KeyNames) {
+  host::InputEvent event;
+  ASSERT_TRUE(parseKeyName("Shift+Tab", event));
+  EXPECT_EQ(event.key, host::Key::Tab);
+  EXPECT_TRUE(event.shift);
+  ASSERT_TRUE(parseKeyName("Escape", event));
+  EXPECT_EQ(event.key, host::Key::Escape);
+  EXPECT_FALSE(event.shift);
+  ASSERT_TRUE(parseKeyName("~", event));
+  EXPECT_EQ(event.key, host::Key::Character);
+  EXPECT_EQ(event.character, '~');
+  for (const char* bad : {"", " ", "\x7f", "enter", "Shift+Enter", "F11", "ab"})
+    EXPECT_FALSE(parseKeyName(bad, event)) << bad;
+}
+
+}  // namespace
+}  // namespace program

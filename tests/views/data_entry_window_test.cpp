@@ -1,0 +1,372 @@
+#include "views/dated/data_entry_window.h"
+
+#include <gtest/gtest.h>
+
+#include "history/shipped_history.h"
+#include "platform/ui/dialog.h"
+#include "program/headless_session.h"
+#include "tests/support/entry_savers.h"
+#include "tests/support/pixel_probe.h"
+#include "views/dated/data_entry.h"
+
+namespace {
+
+using app::ViewState;
+using history::Draw;
+using program::Action;
+using test_support::textAt;
+using views::EntryNumbers;
+namespace colors = gfx::colors;
+
+constexpr int NewDrawRow = history::NewDrawRow;
+
+// The client point of number n's cell centre.
+gfx::Point cellOf(int n) {
+  const views::GridFrame f = views::entryCellFrame(n);
+  return {(f.left + f.right) / 2, (f.top + f.bottom) / 2};
+}
+
+Action clickNumber(int n) {
+  return Action::click(cellOf(n));
+}
+
+bool selectionFrameIs(const gfx::Bitmap& client, int n, gfx::Color color) {
+  const views::GridFrame f = views::entrySelectionFrame(n);
+  const int midY = (f.top + f.bottom) / 2, midX = (f.left + f.right) / 2;
+  return client.at(f.left, midY) == color && client.at(f.right, midY) == color &&
+         client.at(midX, f.top) == color && client.at(midX, f.bottom) == color;
+}
+
+class DataEntryWindowTest : public testing::Test {
+ protected:
+  // The program on `history` with every save going through `saver`.
+  explicit DataEntryWindowTest(history::DrawHistory history = history::shippedHistory())
+      : session(std::move(history), {12, 0, 0, 0}, [this](auto&&... args) {
+          ++saves;
+          return saver(args...);
+        }) {}
+
+  // Opens the entry window for recent row `row` from the date window of the data entry.
+  static std::vector<Action> openEntry(int row, program::HeadlessSession& s) {
+    return {Action::press(1006), Action::then([row, &s] {
+              app::ProgramState& state = s.state();
+              state.entryRow = static_cast<std::int16_t>(row);
+              state.selectedDraw = static_cast<std::int16_t>(state.history.archiveIndexOfRow(row));
+              state.selectedDate.update(state.selectedDraw);
+            }),
+            Action::press(1020)};
+  }
+
+  // Runs the actions after opening row `row`; `atEnd` sees the state they leave.
+  void runOn(int row, std::vector<Action> actions, const std::function<void()>& atEnd = {}) {
+    std::vector<Action> all = openEntry(row, session);
+    all.insert(all.end(), actions.begin(), actions.end());
+    ASSERT_EQ(session.run(all, atEnd), "");
+  }
+
+  const views::DataEntryWindow* entryWindow() {
+    return dynamic_cast<const views::DataEntryWindow*>(session.manager().activeWindow());
+  }
+  const ui::Dialog* dialog() {
+    return dynamic_cast<const ui::Dialog*>(session.manager().activeWindow());
+  }
+
+  void expectSlots(const gfx::Bitmap& client, const EntryNumbers& numbers) {
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_TRUE(textAt(client, 52 * i + 6, 77, views::entrySlotText(numbers[i - 1]), colors::Blue,
+                         colors::LightGray))
+          << "slot " << i;
+  }
+  void expectValidityLine(const gfx::Bitmap& client, bool valid) {
+    if (valid)
+      EXPECT_TRUE(textAt(client, 54, 114, "    Data is VALID and CAN be Saved   ", colors::Blue,
+                         colors::LightGray));
+    else
+      EXPECT_TRUE(textAt(client, 57, 114, "Data is INVALID and CAN'T be Saved", colors::Red,
+                         colors::LightGray));
+  }
+
+  app::HistorySaver saver = test_support::storeInMemory;
+  int saves = 0;
+  program::HeadlessSession session;
+};
+
+TEST_F(DataEntryWindowTest, PaintsFrameHintsDateBoxesAndGrid) {
+  gfx::Bitmap client;
+  runOn(NewDrawRow, {}, [&] {
+    client = session.activeClientArea();
+    EXPECT_EQ(session.manager().activeWindow()->title(), "Enter New Data");
+    EXPECT_EQ(session.state().viewState, ViewState::DataEntry);
+  });
+  EXPECT_EQ(client.at(1, 200), colors::Red);
+  EXPECT_EQ(client.at(636, 200), colors::Red);
+  EXPECT_EQ(client.at(400, 244), colors::Red);  // hint box, pen width 5
+  EXPECT_EQ(client.at(400, 246), colors::Red);
+  EXPECT_EQ(client.at(400, 250), colors::LightGray);
+  EXPECT_TRUE(textAt(client, 373, 260, "Use  Left Mouse Button  to  Select  or", colors::DarkBlue,
+                     colors::LightGray));
+  EXPECT_TRUE(textAt(client, 373, 280, "Deselect  Numbers.    Unwanted  Old", colors::DarkBlue,
+                     colors::LightGray));
+  EXPECT_TRUE(textAt(client, 373, 300, "Numbers Should be First Deselected.", colors::DarkBlue,
+                     colors::LightGray));
+  EXPECT_TRUE(textAt(client, 41, 7, "Enter New Data for:", colors::DarkBlue, colors::LightGray));
+  EXPECT_TRUE(
+      textAt(client, 80, 33, "Friday February 28, 1997", colors::Yellow, colors::LightGray));
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(client.at(52 * i, 85), colors::Red) << i;
+    EXPECT_EQ(client.at(52 * i + 38, 85), colors::Red) << i;
+  }
+  for (int n = 1; n <= 30; ++n) {
+    const views::GridFrame f = views::entryCellFrame(n);
+    EXPECT_EQ(client.at(f.left, f.top + 10), colors::DarkBlue) << n;
+    EXPECT_EQ(client.at(f.right, f.top + 10), colors::DarkBlue) << n;
+    const int c = (n - 1) / 7, r = (n - 1) % 7;
+    EXPECT_TRUE(textAt(client, 41 * c + 85, 39 * r + 151,
+                       n < 10 ? " " + std::to_string(n) : std::to_string(n), colors::DarkBlue,
+                       colors::LightGray))
+        << n;
+  }
+  // The fifth column holds only 29 and 30.
+  EXPECT_EQ(client.at(238, 240), colors::LightGray);
+}
+
+TEST_F(DataEntryWindowTest, NewDrawRowShowsFiveEmptySlotsAndCannotBeSaved) {
+  gfx::Bitmap client;
+  runOn(NewDrawRow, {Action::press(1000)}, [&] {
+    client = session.activeClientArea();
+    EXPECT_EQ(session.state().viewState, ViewState::DataEntry);
+    EXPECT_EQ(dialog(), nullptr);
+  });
+  expectSlots(client, {});
+  for (int n = 1; n <= 30; ++n)
+    EXPECT_FALSE(selectionFrameIs(client, n, colors::Red)) << n;
+  expectValidityLine(client, false);
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(DataEntryWindowTest, StoredRowShowsItsNumbersFramedAndValid) {
+  gfx::Bitmap client;
+  runOn(208, {}, [&] { client = session.activeClientArea(); });
+  expectSlots(client, {5, 6, 18, 23, 24});
+  for (int n : {5, 6, 18, 23, 24})
+    EXPECT_TRUE(selectionFrameIs(client, n, colors::Red)) << n;
+  EXPECT_FALSE(selectionFrameIs(client, 19, colors::Red));
+  expectValidityLine(client, true);
+}
+
+TEST_F(DataEntryWindowTest, DeselectThenSelectResorts) {
+  gfx::Bitmap deselected, reselected;
+  runOn(208,
+        {clickNumber(18), Action::then([&] { deselected = session.activeClientArea(); }),
+         clickNumber(2)},
+        [&] { reselected = session.activeClientArea(); });
+  expectSlots(deselected, {0, 5, 6, 23, 24});
+  EXPECT_TRUE(selectionFrameIs(deselected, 18, colors::LightGray));
+  expectValidityLine(deselected, false);
+  expectSlots(reselected, {2, 5, 6, 23, 24});
+  EXPECT_TRUE(selectionFrameIs(reselected, 2, colors::Red));
+  expectValidityLine(reselected, true);
+}
+
+TEST_F(DataEntryWindowTest, ASixthNumberChangesNothing) {
+  gfx::Bitmap before, after;
+  runOn(208, {Action::then([&] { before = session.activeClientArea(); }), clickNumber(1)}, [&] {
+    after = session.activeClientArea();
+    EXPECT_EQ(entryWindow()->entryNumbers(), (EntryNumbers{5, 6, 18, 23, 24}));
+  });
+  EXPECT_EQ(before, after);
+}
+
+TEST_F(DataEntryWindowTest, StoredOrderIsShownUntilTheFirstClickSortsIt) {
+  gfx::Bitmap stored, sorted;
+  // Row 48 keeps its draw in the order drawn; a click on the empty place under 30 leaves it so,
+  // and a click on a sixth number selects nothing but sorts.
+  runOn(48,
+        {Action::click({250, 300}), Action::then([&] { stored = session.activeClientArea(); }),
+         clickNumber(30)},
+        [&] { sorted = session.activeClientArea(); });
+  expectSlots(stored, {23, 19, 27, 12, 22});
+  expectSlots(sorted, {12, 19, 22, 23, 27});
+}
+
+struct GateCase {
+  int x, y;
+  EntryNumbers expected;
+};
+
+class DataEntryGateTest : public DataEntryWindowTest,
+                          public testing::WithParamInterface<GateCase> {};
+
+TEST_P(DataEntryGateTest, OnlyAPressInsideTheGateToggles) {
+  const GateCase c = GetParam();
+  runOn(NewDrawRow, {Action::click({c.x, c.y})},
+        [&] { EXPECT_EQ(entryWindow()->entryNumbers(), c.expected) << c.x << "," << c.y; });
+  EXPECT_EQ(session.state().lastClickX, c.x);
+  EXPECT_EQ(session.state().lastClickY, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DataEntryGateTest,
+                         testing::Values(GateCase{73, 150, {}}, GateCase{74, 150, {0, 0, 0, 0, 1}},
+                                         GateCase{100, 142, {}},
+                                         GateCase{100, 143, {0, 0, 0, 0, 1}},
+                                         GateCase{279, 150, {}},  // column 5
+                                         GateCase{280, 150, {}},
+                                         GateCase{100, 410, {0, 0, 0, 0, 7}},
+                                         GateCase{100, 411, {}}));
+
+TEST_F(DataEntryWindowTest, ACorrectionIsStoredAndShownWhenTheRowIsOpenedAgain) {
+  const history::DrawHistory before = session.state().history;
+  gfx::Bitmap reopened;
+  runOn(200,
+        {clickNumber(before.recentRow(200)[0]), clickNumber(30), Action::press(1000),
+         Action::then([&] {
+           EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate);
+           EXPECT_EQ(session.manager().activeWindow()->title(),
+                     "Enter New or Change Old Data - Select Date");
+         }),
+         Action::press(1020)},
+        [&] { reopened = session.activeClientArea(); });
+  const history::DrawHistory& after = session.state().history;
+  Draw expected = before.recentRow(200);
+  expected[0] = 30;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(after.recentRow(200), expected);
+  EXPECT_EQ(after.archiveEntry(213), expected);
+  EXPECT_EQ(after.drawCount(), 222);
+  EXPECT_EQ(after.ringIndex(), 14);
+  EXPECT_EQ(after.ringWraps(), 1);
+  // Draw 213 is in ring slot 213 mod 208 + 1 = 6, at byte 5 x 6.
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), after.block().begin() + 30));
+  EXPECT_EQ(session.state().entryRow, 200);
+  EXPECT_EQ(session.state().selectedDraw, 213);
+  expectSlots(reopened, expected);
+}
+
+TEST_F(DataEntryWindowTest, ANewDrawBecomesTheNewestAndTheDateWindowShowsIt) {
+  const history::DrawHistory before = session.state().history;
+  gfx::Bitmap reopened;
+  runOn(NewDrawRow,
+        {clickNumber(9), clickNumber(1), clickNumber(30), clickNumber(12), clickNumber(2),
+         Action::press(1000), Action::press(1020)},
+        [&] { reopened = session.activeClientArea(); });
+  const history::DrawHistory& after = session.state().history;
+  const Draw added{1, 2, 9, 12, 30};
+  EXPECT_EQ(after.drawCount(), 223);
+  EXPECT_EQ(after.archiveEntry(222), added);
+  EXPECT_EQ(after.ringIndex(), 15);
+  EXPECT_EQ(after.ringWraps(), 1);
+  EXPECT_TRUE(std::equal(added.begin(), added.end(), after.block().begin() + 5 * 15));
+  EXPECT_EQ(after.recentRow(208), added);
+  EXPECT_EQ(after.recentRow(207), before.recentRow(208));
+  EXPECT_EQ(after.recentRow(1), before.recentRow(2));
+  EXPECT_EQ(after.recentRow(NewDrawRow), Draw{});
+  // The selection follows the new draw: row 208, and SelectedDraw = EntryRow + DrawCount - 209.
+  EXPECT_EQ(session.state().entryRow, 208);
+  EXPECT_EQ(session.state().selectedDraw, 222);
+  expectSlots(reopened, added);
+}
+
+TEST_F(DataEntryWindowTest, ExitWithoutSavingDiscardsTheEntry) {
+  const history::DrawHistory before = session.state().history;
+  runOn(208, {clickNumber(5), clickNumber(7), Action::press(1017)}, [&] {
+    EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate);
+    EXPECT_FALSE(session.manager().activeWindow()->menu()->isGrayed(1151));
+  });
+  EXPECT_EQ(session.state().history, before);
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(DataEntryWindowTest, AFailedSaveSaysWhyAndKeepsTheEntryOnScreen) {
+  saver = [](const history::DrawHistory& asRead, int, const Draw&) {
+    return history::EntrySave{history::EntrySave::Outcome::Failed, asRead,
+                              "The entry was not saved: No space left on device."};
+  };
+  const history::DrawHistory before = session.state().history;
+  std::vector<std::string> texts;
+  gfx::Bitmap beforeSave, afterMessage;
+  runOn(208,
+        {clickNumber(5), clickNumber(7),
+         Action::then([&] { beforeSave = session.activeClientArea(); }), Action::press(1000),
+         Action::then([&] {
+           ASSERT_NE(dialog(), nullptr);
+           texts = dialog()->texts();
+         }),
+         Action::press(1)},
+        [&] {
+          afterMessage = session.activeClientArea();
+          EXPECT_EQ(session.state().viewState, ViewState::DataEntry);
+          EXPECT_EQ(entryWindow()->entryNumbers(), (EntryNumbers{6, 7, 18, 23, 24}));
+        });
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], "The entry was not saved: No space left on device.");
+  EXPECT_EQ(session.state().history, before);
+  // The repaint after the message shows the entry as it was (the buttons aside: the pressed one
+  // has the focus now).
+  for (int y = 0; y < beforeSave.height(); ++y)
+    for (int x = 0; x < 353; ++x)
+      ASSERT_EQ(afterMessage.at(x, y), beforeSave.at(x, y)) << x << "," << y;
+}
+
+TEST_F(DataEntryWindowTest, AHistoryChangedOutsideIsTakenAndTheEntryFollowsItsDraw) {
+  // Another program added the draw of Friday February 28, 1997 first.
+  history::DrawHistory theirs = history::shippedHistory();
+  theirs.store(NewDrawRow, {3, 4, 5, 6, 7});
+  saver = [&](const history::DrawHistory& asRead, int row, const Draw& numbers) {
+    if (saves > 1)
+      return test_support::storeInMemory(asRead, row, numbers);
+    return history::EntrySave{history::EntrySave::Outcome::ChangedOutside, theirs,
+                              "The history file was changed by another program."};
+  };
+  std::vector<std::string> texts;
+  runOn(NewDrawRow,
+        {clickNumber(1), clickNumber(2), clickNumber(8), clickNumber(9), clickNumber(10),
+         Action::press(1000), Action::then([&] {
+           ASSERT_NE(dialog(), nullptr);
+           texts = dialog()->texts();
+         }),
+         Action::press(1), Action::then([&] {
+           EXPECT_EQ(session.state().viewState, ViewState::DataEntry);
+           EXPECT_EQ(session.state().history, theirs);
+           EXPECT_EQ(session.state().entryRow, 208);
+           EXPECT_EQ(session.state().selectedDraw, 222);
+           EXPECT_EQ(entryWindow()->entryNumbers(), (EntryNumbers{1, 2, 8, 9, 10}));
+         }),
+         // Saving again corrects that draw, knowingly.
+         Action::press(1000)},
+        [&] { EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate); });
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0],
+            "The history file was changed by another program.\nThe history has been read again: "
+            "the draw of Friday February 28, 1997 now holds 3, 4, 5, 6, 7, and \"Save New Data "
+            "and Exit\" stores the numbers chosen here in its place.");
+  EXPECT_EQ(session.state().history.drawCount(), 223);
+  EXPECT_EQ(session.state().history.archiveEntry(222), (Draw{1, 2, 8, 9, 10}));
+}
+
+TEST_F(DataEntryWindowTest, ADrawNoLongerAmongTheLast208ClosesTheEntryAfterTheMessage) {
+  // Row 1 is draw 14; another program added a draw, so draw 14 left the recent table.
+  history::DrawHistory theirs = history::shippedHistory();
+  theirs.store(NewDrawRow, {3, 4, 5, 6, 7});
+  saver = [&](const history::DrawHistory&, int, const Draw&) {
+    return history::EntrySave{history::EntrySave::Outcome::ChangedOutside, theirs, "Changed."};
+  };
+  std::vector<std::string> texts;
+  runOn(1,
+        {Action::press(1000), Action::then([&] {
+           ASSERT_NE(dialog(), nullptr);
+           texts = dialog()->texts();
+         }),
+         Action::press(1)},
+        [&] {
+          EXPECT_EQ(session.state().viewState, ViewState::DataEntryDate);
+          EXPECT_EQ(session.state().entryRow, 208);
+          EXPECT_EQ(session.state().selectedDraw, 222);
+        });
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0],
+            "Changed.\nThe history has been read again: the draw of Saturday October 21, 1995 can "
+            "no longer be entered here.");
+  EXPECT_EQ(session.state().history, theirs);
+}
+
+}  // namespace

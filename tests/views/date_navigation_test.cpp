@@ -1,0 +1,118 @@
+#include "views/dated/date_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "history/draw_calendar.h"
+
+namespace {
+
+using app::ViewState;
+using views::DateSelection;
+using views::navigate;
+
+struct Step {
+  ViewState variant;
+  int id;
+  int fromDraw;
+  int toDraw;
+};
+
+class IndexNavigation : public testing::TestWithParam<Step> {};
+
+// Variants 5 and 8 over the 222 stored draws.
+TEST_P(IndexNavigation, MovesTheSelectedDrawWithinTheHistory) {
+  const Step& step = GetParam();
+  const DateSelection to =
+      navigate(step.variant, step.id, {static_cast<std::int16_t>(step.fromDraw), 208}, 222);
+  EXPECT_EQ(to.selectedDraw, step.toDraw);
+  EXPECT_EQ(to.entryRow, 208) << "the row belongs to the data-entry variant";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheBounds, IndexNavigation,
+                         testing::Values(Step{ViewState::FrequencyChartDate, 1021, 0, 0},
+                                         Step{ViewState::TrendGraphDate, 1021, 1, 0},
+                                         Step{ViewState::FrequencyChartDate, 1022, 221, 221},
+                                         Step{ViewState::TrendGraphDate, 1022, 220, 221},
+                                         Step{ViewState::TrendGraphDate, 1023, 5, 0},
+                                         Step{ViewState::TrendGraphDate, 1023, 7, 0},
+                                         Step{ViewState::TrendGraphDate, 1023, 8, 0},
+                                         Step{ViewState::TrendGraphDate, 1023, 9, 1},
+                                         Step{ViewState::FrequencyChartDate, 1024, 213, 221},
+                                         Step{ViewState::FrequencyChartDate, 1024, 214, 221},
+                                         Step{ViewState::FrequencyChartDate, 1024, 221, 221},
+                                         Step{ViewState::FrequencyChartDate, 1024, 212, 220},
+                                         Step{ViewState::TrendGraphDate, 1025, 150, 0},
+                                         Step{ViewState::TrendGraphDate, 1026, 3, 221},
+                                         Step{ViewState::TrendGraphDate, 301, 5, 0},
+                                         Step{ViewState::TrendGraphDate, 301, 100, 0},
+                                         Step{ViewState::TrendGraphDate, 301, 101, 1},
+                                         Step{ViewState::FrequencyChartDate, 304, 221, 0},
+                                         Step{ViewState::FrequencyChartDate, 302, 221, 21},
+                                         Step{ViewState::FrequencyChartDate, 303, 221, 0},
+                                         Step{ViewState::FrequencyChartDate, 402, 0, 200},
+                                         Step{ViewState::FrequencyChartDate, 402, 200, 221},
+                                         Step{ViewState::FrequencyChartDate, 401, 121, 221},
+                                         Step{ViewState::FrequencyChartDate, 401, 120, 220},
+                                         Step{ViewState::TrendGraphDate, 403, 0, 221},
+                                         Step{ViewState::TrendGraphDate, 404, 0, 221},
+                                         Step{ViewState::FrequencyChartDate, 401, 221, 221}));
+
+TEST(IndexNavigation, BigStepsInALongHistory) {
+  const int drawCount = 3000;
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 404, {0, 0}, drawCount).selectedDraw, 1000);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 404, {1999, 0}, drawCount).selectedDraw, 2999);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 404, {2000, 0}, drawCount).selectedDraw, 2999);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 403, {1000, 0}, drawCount).selectedDraw, 1500);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 304, {1000, 0}, drawCount).selectedDraw, 0);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 304, {1001, 0}, drawCount).selectedDraw, 1);
+  EXPECT_EQ(navigate(ViewState::TrendGraphDate, 303, {2999, 0}, drawCount).selectedDraw, 2499);
+}
+
+struct RowStep {
+  int id;
+  int fromRow;
+  int toRow;
+};
+
+class RowNavigation : public testing::TestWithParam<RowStep> {};
+
+// Variant 7: the row and the index move together, selectedDraw = entryRow + drawCount - 209.
+TEST_P(RowNavigation, MovesTheRowAndTheIndexTogether) {
+  const RowStep& step = GetParam();
+  for (int drawCount : {222, 500}) {
+    const DateSelection from{static_cast<std::int16_t>(step.fromRow + drawCount - 209),
+                             static_cast<std::int16_t>(step.fromRow)};
+    const DateSelection to = navigate(ViewState::DataEntryDate, step.id, from, drawCount);
+    EXPECT_EQ(to.entryRow, step.toRow) << drawCount;
+    EXPECT_EQ(to.selectedDraw, step.toRow + drawCount - 209) << drawCount;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheBounds, RowNavigation,
+    testing::Values(RowStep{1021, 1, 1}, RowStep{1021, 2, 1}, RowStep{1021, 209, 208},
+                    RowStep{1022, 208, 209}, RowStep{1022, 209, 209}, RowStep{1023, 8, 1},
+                    RowStep{1023, 9, 1}, RowStep{1023, 10, 2}, RowStep{1023, 1, 1},
+                    RowStep{1024, 200, 208}, RowStep{1024, 201, 209}, RowStep{1024, 202, 209},
+                    RowStep{1024, 209, 209}, RowStep{1026, 209, 208}, RowStep{1026, 1, 208},
+                    // No "First Entered Draw" and no "Go Back"/"Go Forward" in this variant.
+                    RowStep{1025, 100, 100}, RowStep{301, 100, 100}, RowStep{404, 100, 100}));
+
+TEST(RowNavigation, EightBackFromRowEightReachesTheOldestRecentDraw) {
+  const DateSelection to = navigate(ViewState::DataEntryDate, 1023, {221 - 200, 8}, 222);
+  EXPECT_EQ(to, (DateSelection{14, 1}));
+}
+
+// With every draw the calendar can date stored, the slot of a next draw cannot be dated, so
+// stepping ahead stops at the newest draw.
+TEST(RowNavigation, NoNewDrawSlotPastTheLastDatableDraw) {
+  const int drawCount = history::LastServedIndex + 1;
+  const DateSelection newest{static_cast<std::int16_t>(drawCount - 1), 208};
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1022, newest, drawCount), newest);
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1024, newest, drawCount), newest);
+  const DateSelection row200{static_cast<std::int16_t>(drawCount - 9), 200};
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1024, row200, drawCount), newest);
+  EXPECT_EQ(navigate(ViewState::DataEntryDate, 1022, newest, drawCount - 1).entryRow, 209);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "app/view_painting.h"
+#include "history/draw_calendar.h"
+#include "history/shipped_history.h"
+#include "program/headless_session.h"
+#include "tests/support/pixel_probe.h"
+
+namespace {
+
+using app::ViewState;
+using program::Action;
+using test_support::textAt;
+namespace colors = gfx::colors;
+
+// The date line as the panel draws it: the date centred in 50 or 51 characters.
+std::string dateLine(int index) {
+  std::string line = history::dateText(history::dateOfDraw(index));
+  while (line.size() < 50)
+    line = " " + line + " ";
+  return line;
+}
+
+// The five number texts of the panel.
+void expectNumbers(const gfx::Bitmap& client, const history::Draw& numbers) {
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_TRUE(textAt(client, 296 + 55 * i, 168, " " + app::rightAligned(numbers[i - 1], 2) + " ",
+                       colors::Blue, colors::LightGray))
+        << "box " << i;
+}
+
+class DateSelectionWindowTest : public ::testing::Test {
+ protected:
+  history::DrawHistory shipped = history::shippedHistory();
+  program::HeadlessSession session{shipped};
+
+  app::ProgramState& state() { return session.state(); }
+  // Runs the presses from the main window; `atEnd` sees the program in the state they leave.
+  void run(std::vector<int> presses, const std::function<void()>& atEnd) {
+    std::vector<Action> actions;
+    for (int id : presses)
+      actions.push_back(Action::press(id));
+    ASSERT_EQ(session.run(actions, atEnd), "");
+  }
+};
+
+struct Opening {
+  int button;
+  ViewState variant;
+  int selectedDraw;
+  const char* instruction;
+  gfx::Point instructionAt;
+};
+
+TEST_F(DateSelectionWindowTest, EachVariantOpensOnItsDrawWithItsPanel) {
+  const Opening openings[] = {
+      {1004,
+       ViewState::FrequencyChartDate,
+       221,
+       "Select End-Date for the Chart using Calendar",
+       {330, 276}},
+      {1006, ViewState::DataEntryDate, 221, "Please use Calendar to Select the Date", {350, 276}},
+      {1007,
+       ViewState::TrendGraphDate,
+       0,
+       "Select Start-Date for the Graph using Calendar",
+       {324, 276}},
+  };
+  for (const Opening& o : openings) {
+    SCOPED_TRACE(o.instruction);
+    program::HeadlessSession s{shipped};
+    ASSERT_EQ(
+        s.run({Action::press(o.button)},
+              [&] {
+                EXPECT_EQ(s.state().viewState, o.variant);
+                EXPECT_EQ(s.state().selectedDraw, o.selectedDraw);
+                if (o.variant == ViewState::DataEntryDate) {
+                  EXPECT_EQ(s.state().entryRow, 208);
+                }
+                EXPECT_EQ(s.state().selectedDate.selectedDateText,
+                          history::dateText(history::dateOfDraw(o.selectedDraw)));
+                const gfx::Bitmap client = s.activeClientArea();
+                EXPECT_EQ(client.at(1, 200), colors::Red);
+                EXPECT_EQ(client.at(636, 200), colors::Red);
+                EXPECT_EQ(client.at(5, 200), colors::Magenta);
+                EXPECT_EQ(client.at(313, 200), colors::Magenta);
+                EXPECT_EQ(client.at(632, 200), colors::Magenta);
+                EXPECT_TRUE(textAt(client, 326, 60, "Velmoria 'Pick 5' Lottery Numbers Drawn on:",
+                                   colors::DarkBlue, colors::LightGray));
+                EXPECT_TRUE(textAt(client, o.instructionAt.x, o.instructionAt.y, o.instruction,
+                                   colors::DarkBlue, colors::LightGray));
+                EXPECT_TRUE(textAt(client, 320, 96, dateLine(o.selectedDraw), colors::Yellow,
+                                   colors::LightGray));
+                for (int i = 1; i <= 5; ++i) {
+                  EXPECT_EQ(client.at(290 + 55 * i, 176), colors::Magenta) << i;
+                  EXPECT_EQ(client.at(325 + 55 * i, 176), colors::Magenta) << i;
+                }
+                expectNumbers(client, shipped.archiveEntry(o.selectedDraw));
+              }),
+        "");
+  }
+}
+
+TEST_F(DateSelectionWindowTest, DataEntryVariantReachesTheNewDrawSlotOnlyBySteppingAhead) {
+  run({1006, 1022}, [&] {
+    EXPECT_EQ(state().entryRow, 209);
+    EXPECT_EQ(state().selectedDraw, 222);
+    const gfx::Bitmap client = session.activeClientArea();
+    EXPECT_TRUE(textAt(client, 320, 96, dateLine(222), colors::Yellow, colors::LightGray));
+    EXPECT_EQ(dateLine(222).find("Friday February 28, 1997"), 13u);
+    expectNumbers(client, {0, 0, 0, 0, 0});
+  });
+  run({1022, 1026}, [&] {
+    EXPECT_EQ(state().entryRow, 208);
+    EXPECT_EQ(state().selectedDraw, 221);
+  });
+  run({1023, 1023}, [&] {
+    EXPECT_EQ(state().entryRow, 192);
+    EXPECT_EQ(state().selectedDraw, 205);
+    expectNumbers(session.activeClientArea(), shipped.recentRow(192));
+  });
+}
+
+TEST_F(DateSelectionWindowTest, DataEntryVariantEightBackFromRowEight) {
+  std::vector<int> presses{1006};
+  presses.insert(presses.end(), 25, 1023);  // 208 - 25 * 8 = row 8
+  run(presses, [&] { EXPECT_EQ(state().entryRow, 8); });
+  run({1023}, [&] {
+    EXPECT_EQ(state().entryRow, 1);
+    EXPECT_EQ(state().selectedDraw, 14);
+    EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday October 21, 1995");
+    expectNumbers(session.activeClientArea(), shipped.archiveEntry(14));
+  });
+}
+
+TEST_F(DateSelectionWindowTest, GoBackAndForwardItems) {
+  ASSERT_EQ(session.run({Action::press(1004), Action::menu(304)},
+                        [&] { EXPECT_EQ(state().selectedDraw, 0); }),
+            "");
+  ASSERT_EQ(session.run({Action::menu(402)}, [&] { EXPECT_EQ(state().selectedDraw, 200); }), "");
+  ASSERT_EQ(session.run({Action::menu(402)},
+                        [&] {
+                          EXPECT_EQ(state().selectedDraw, 221);
+                          expectNumbers(session.activeClientArea(), shipped.archiveEntry(221));
+                        }),
+            "");
+}
+
+// A navigation that does not move the selection still redraws the panel: a mark drawn over the
+// date line and a number box is covered again, one over the panel's frame is not.
+TEST_F(DateSelectionWindowTest, EveryNavigationRedrawsThePanelInPlace) {
+  for (int id : {1022, 1024, 1026}) {
+    SCOPED_TRACE(id);
+    program::HeadlessSession s{shipped};
+    ui::Window* window = nullptr;
+    ASSERT_EQ(s.run({Action::press(1004), Action::then([&] {
+                       window = s.manager().activeWindow();
+                       gfx::DeviceContext dc = window->clientDC();
+                       dc.fillRect({330, 100, 340, 110}, colors::Green);
+                       dc.fillRect({360, 170, 364, 174}, colors::Green);
+                       dc.fillRect({4, 240, 8, 244}, colors::Green);  // over the panel's frame
+                     }),
+                     Action::press(id)},
+                    [&] {
+                      EXPECT_EQ(s.state().selectedDraw, 221);
+                      const gfx::Bitmap client = s.activeClientArea();
+                      EXPECT_TRUE(textAt(client, 320, 96, dateLine(221), colors::Yellow,
+                                         colors::LightGray));
+                      expectNumbers(client, shipped.archiveEntry(221));
+                      EXPECT_EQ(client.at(5, 241), colors::Green) << "no full repaint";
+                    }),
+              "");
+  }
+  for (int id : {401, 402, 403, 404}) {
+    program::HeadlessSession s{shipped};
+    ASSERT_EQ(s.run({Action::press(1004), Action::menu(id)},
+                    [&] { EXPECT_EQ(s.state().selectedDraw, 221) << id; }),
+              "");
+  }
+}
+
+// From Friday January 31, 1997 (index 206) to Saturday February 1: the whole grid shows
+// February and only the new day is framed in red.
+TEST_F(DateSelectionWindowTest, StepIntoTheNextMonthLeavesOnlyTheNewDayFramed) {
+  run({1004, 1023, 1023, 1022}, [&] {
+    EXPECT_EQ(state().selectedDate.selectedDateText, "Friday January 31, 1997");
+    // January 1997 starts on Wednesday: the 31st is in row 5, column 6.
+    EXPECT_EQ(session.activeClientArea().at(25 + 40 * 5, 91 + 36 * 4 + 10), colors::Red);
+  });
+  run({1022}, [&] {
+    EXPECT_EQ(state().selectedDate.selectedDateText, "Saturday February  1, 1997");
+    const gfx::Bitmap client = session.activeClientArea();
+    for (int cell = 0; cell < 42; ++cell) {
+      const int left = 25 + 40 * (cell % 7);
+      const int top = 91 + 36 * (cell / 7);
+      // February 1997 starts on Saturday (column 7).
+      const gfx::Color expected = cell == 6 ? colors::Red : colors::LightGray;
+      EXPECT_EQ(client.at(left, top + 10), expected) << cell;
+      EXPECT_EQ(client.at(left + 29, top + 10), expected) << cell;
+      EXPECT_EQ(client.at(left + 15, top), expected) << cell;
+      const int day = cell - 5;
+      const std::string text =
+          day >= 1 && day <= 28 ? " " + app::rightAligned(day, 2) + " " : std::string(5, ' ');
+      EXPECT_TRUE(textAt(client, left + 3, top + 5, text, colors::Black, colors::LightGray))
+          << cell;
+    }
+    EXPECT_TRUE(
+        textAt(client, 82, 24, "        February  1997        ", colors::Black, colors::LightGray));
+  });
+}
+
+TEST_F(DateSelectionWindowTest, NavigationDoesNothingWhileTheResultWindowIsOpen) {
+  for (int opener : {1004, 1006, 1007}) {
+    SCOPED_TRACE(opener);
+    program::HeadlessSession s{shipped};
+    ASSERT_EQ(
+        s.run({Action::press(opener), Action::press(1021), Action::press(1020), Action::then([&] {
+                 const int draw = s.state().selectedDraw;
+                 const int row = s.state().entryRow;
+                 ASSERT_GE(s.state().viewState, ViewState::FrequencyChart);
+                 for (int id : {301, 304, 401, 404})
+                   s.manager().sendCommand(id);
+                 EXPECT_EQ(s.state().selectedDraw, draw);
+                 EXPECT_EQ(s.state().entryRow, row);
+               }),
+               Action::press(1017)},
+              [&] {
+                EXPECT_LE(s.state().viewState, ViewState::TrendGraphDate);
+                EXPECT_EQ(s.state().selectedDraw, opener == 1007 ? 0 : 220);
+              }),
+        "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "views/analysis/conjunction_analyzer.h"
+
+#include <algorithm>
+
+namespace views {
+
+namespace {
+constexpr CountChartLimits ConjunctionLimits{
+    .tallestBar = 317, .scaleEnd = 360, .lastLabelledHeight = 340};
+}
+
+ConjunctionFigures computeConjunctionFigures(const history::DrawHistory& history, int testedNumber,
+                                             int drawsToTest) {
+  std::array<std::int16_t, 31> counts{};
+  for (int row = history::spanStartRow[static_cast<std::size_t>(drawsToTest)];
+       row <= history::RecentRows; ++row) {
+    const history::Draw& draw = history.recentRow(row);
+    if (std::find(draw.begin(), draw.end(), testedNumber) == draw.end())
+      continue;
+    for (std::uint8_t number : draw)
+      ++counts[number];
+  }
+  const std::int16_t drawnCount = counts[static_cast<std::size_t>(testedNumber)];
+  counts[static_cast<std::size_t>(testedNumber)] = 0;
+  return {layOutCountChart(counts, testedNumber, ConjunctionLimits), testedNumber, drawsToTest,
+          drawnCount};
+}
+
+std::string_view timesWord(int drawnCount) {
+  return drawnCount == 1 ? "Time" : "Times";
+}
+
+bool withinPickArea(int x, int y) {
+  return x >= 55 && x <= 624 && y >= 31 && y <= 392;
+}
+
+int numberAtPickX(int x) {
+  return (x - 55) / 19 + 1;
+}
+
+}  // namespace views

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "history/draw.h"
+
+namespace views {
+
+// The five slots of the numbers being entered; 0 marks an empty slot.
+using EntryNumbers = history::Draw;
+
+// The left-button gate of the number grid: only a press inside it toggles a number.
+constexpr bool insideEntryGate(int x, int y) {
+  return x > 73 && x < 280 && y > 142 && y < 411;
+}
+
+// The number whose click region (41 x 39 pixels from (74 + 41c, 140 + 39r)) holds the point, or
+// nothing for an empty grid position or a point beyond the grid. The numbers run down the
+// columns: n = 7c + r + 1.
+std::optional<int> numberAtClick(int x, int y);
+
+// Toggles `number` in the entry: a chosen number is deselected, another goes into the first empty
+// slot (with no empty slot nothing changes); then the slots are sorted ascending, empty slots
+// first. Returns true when the number was deselected.
+bool toggleEntryNumber(EntryNumbers& entry, int number);
+
+// Whether a slot is still empty (the entry cannot be saved).
+bool entryInvalid(const EntryNumbers& entry);
+
+// A slot's text: the number right-aligned in three characters and a trailing space.
+std::string entrySlotText(int number);
+
+// The cell frame of number n (1..30) and its selection frame inside it, as corners.
+struct GridFrame {
+  int left, top, right, bottom;
+};
+GridFrame entryCellFrame(int number);
+GridFrame entrySelectionFrame(int number);
+
+}  // namespace views

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/view_state.h"
+
+namespace views {
+
+// The draw chosen in a date-selection window: its archive index and, in the data-entry variant,
+// the recent-table row that goes with it (selectedDraw = entryRow + drawCount - 209 there).
+struct DateSelection {
+  std::int16_t selectedDraw = 0;
+  std::int16_t entryRow = 0;
+
+  bool operator==(const DateSelection&) const = default;
+};
+
+// The navigation buttons "1 Draw Back" .. "Last Entered Draw" (1021..1026).
+constexpr bool isNavigationButton(int id) {
+  return id >= 1021 && id <= 1026;
+}
+// The "Go Back" (301..304) and "Go Forward" (401..404) items.
+constexpr bool isNavigationItem(int id) {
+  return (id >= 301 && id <= 304) || (id >= 401 && id <= 404);
+}
+
+// Where navigation control or item `id` moves the selection of the date-selection window
+// `variant` over a history of drawCount draws. Variants 5 and 8 move selectedDraw within
+// 0..drawCount - 1; variant 7 moves entryRow within 1..209 and selectedDraw with it, the slot of
+// the next draw (row 209) reached only by stepping ahead, and only while the calendar can date
+// that draw. A control the variant lacks changes nothing.
+DateSelection navigate(app::ViewState variant, int id, DateSelection from, int drawCount);
+
+}  // namespace views

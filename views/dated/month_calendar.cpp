@@ -1,0 +1,40 @@
+#include "views/dated/month_calendar.h"
+
+#include "app/view_painting.h"
+
+namespace views {
+
+namespace {
+constexpr std::size_t TitleWidth = 30;
+}
+
+int firstColumnOf(int month, int year) {
+  // January and February count as months 13 and 14 of the year before.
+  const int y = month < 3 ? year - 1 : year;
+  const int m = month < 3 ? month + 12 : month;
+  const int centuryCorrection = y > 2000 ? static_cast<int>(0.01 * (y - 2000)) : 0;
+  const int x = static_cast<int>(1.25 * y) + static_cast<int>(2.59 * (m - 2)) - centuryCorrection;
+  return x % 7 + 1;
+}
+
+MonthCalendar monthCalendar(const history::DrawDate& date) {
+  MonthCalendar calendar;
+  calendar.title = std::string(history::MonthNames[static_cast<std::size_t>(date.month)]) + "  " +
+                   std::to_string(date.year);
+  while (calendar.title.size() < TitleWidth)
+    calendar.title = " " + calendar.title + " ";
+
+  calendar.firstColumn = firstColumnOf(date.month, date.year);
+  const int length = history::monthLength(date.month, date.year);
+  for (int cell = 0; cell < CalendarCells; ++cell) {
+    const int day = cell - calendar.firstColumn + 2;
+    const bool inMonth = day >= 1 && day <= length;
+    calendar.cells[static_cast<std::size_t>(cell)] =
+        inMonth ? " " + app::rightAligned(day, 2) + " " : std::string(5, ' ');
+    if (day == date.day)
+      calendar.marked = cell;
+  }
+  return calendar;
+}
+
+}  // namespace views

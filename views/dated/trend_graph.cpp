@@ -1,0 +1,49 @@
+#include "views/dated/trend_graph.h"
+
+#include <algorithm>
+
+#include "history/draw_calendar.h"
+
+namespace views {
+
+namespace {
+constexpr int StartX = 7;
+constexpr int ZeroLevelTenths = 2200;
+constexpr int RiseTenths = 55;
+constexpr int SinkTenths = 11;
+
+std::string spanText(int span) {
+  if (span > TrendGraphDraws)
+    return std::to_string(TrendGraphDraws) + "  Draws";
+  if (span == 1)
+    return "1 Draw";
+  return std::to_string(span) + "  Draws";
+}
+
+bool drawHolds(const history::Draw& draw, int number) {
+  return std::find(draw.begin(), draw.end(), number) != draw.end();
+}
+}  // namespace
+
+TrendFigures computeTrendGraph(const history::DrawHistory& history, int from, int number) {
+  TrendFigures f;
+  f.from = from;
+  f.number = number;
+  f.span = history.drawCount() - from;
+  f.spanText = spanText(f.span);
+  f.lastDraw = f.span > TrendGraphDraws ? from + TrendGraphDraws - 1 : history.drawCount() - 1;
+  const history::DrawDate end = history::dateOfDraw(f.lastDraw);
+  f.endText = history::dateText(end).insert(end.weekday.size(), " ");
+
+  int levelTenths = ZeroLevelTenths;
+  int x = StartX;
+  f.points.push_back({x, levelTenths / 10});
+  for (int k = from; k <= f.lastDraw; ++k) {
+    ++x;
+    levelTenths += drawHolds(history.archiveEntry(k), number) ? -RiseTenths : SinkTenths;
+    f.points.push_back({x, levelTenths / 10});
+  }
+  return f;
+}
+
+}  // namespace views
