@@ -15,3 +15,10 @@ std::vector<int> decimalArguments(const std::string& name, const std::vector<std
     values.push_back(decimalArgument(name, text));
   return values;
 }
+
+int lotteryNumberArgument(const std::string& name, const std::string& text) {
+  const int number = decimalArgument(name, text);
+  if (number < 1 || number > 30)
+    throw CliError(name + " " + text + ": not a lottery number (1..30)");
+  return number;
+}

@@ -15,13 +15,13 @@ std::vector<T> numbersOnly(const std::array<T, N>& byNumber) {
 
 void print(const views::OverdueFigures& f, const std::string& format) {
   if (format == "json") {
-    std::cout << nlohmann::json{{"raw", numbersOnly(f.raw)},
-                                {"ratings", numbersOnly(f.rating)},
-                                {"ratingMin", f.ratingMin},
-                                {"ratingMax", f.ratingMax},
-                                {"ratingScale", f.ratingScale},
-                                {"heights", numbersOnly(f.barHeight)},
-                                {"tops", numbersOnly(f.barTop)}}
+    std::cout << nlohmann::ordered_json{{"raw", numbersOnly(f.raw)},
+                                        {"ratings", numbersOnly(f.rating)},
+                                        {"ratingMin", f.ratingMin},
+                                        {"ratingMax", f.ratingMax},
+                                        {"ratingScale", f.ratingScale},
+                                        {"heights", numbersOnly(f.barHeight)},
+                                        {"tops", numbersOnly(f.barTop)}}
                      .dump(2)
               << "\n";
   } else if (format == "csv") {

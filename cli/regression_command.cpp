@@ -5,20 +5,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "cli/decimal_argument.h"
 #include "views/analysis/regression_analyzer.h"
 
 namespace {
 
 struct RegressionArguments {
-  int number = 1;
+  std::string number;
   std::string format = "text";
 };
 
-nlohmann::json orNull(const std::optional<double>& value) {
-  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+nlohmann::ordered_json orNull(const std::optional<double>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
-nlohmann::json spanJson(const views::SpanRegression& s) {
+nlohmann::ordered_json spanJson(const views::SpanRegression& s) {
   return {{"span", s.span},
           {"caption", s.caption},
           {"slope", s.slope},
@@ -44,10 +45,12 @@ void printCsvField(const std::optional<double>& value) {
 
 void print(const views::RegressionFigures& f, const std::string& format) {
   if (format == "json") {
-    nlohmann::json spans = nlohmann::json::array();
+    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
     for (const views::SpanRegression& s : f.spans)
       spans.push_back(spanJson(s));
-    std::cout << nlohmann::json{{"number", f.number}, {"drawnRows", f.drawnRows}, {"spans", spans}}
+    std::cout << nlohmann::ordered_json{{"number", f.number},
+                                        {"drawnRows", f.drawnRows},
+                                        {"spans", spans}}
                      .dump(2)
               << "\n";
   } else if (format == "csv") {
@@ -80,12 +83,11 @@ void registerRegressionCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<RegressionArguments>();
   CLI::App* command = app.add_subcommand(
       "regression", "Regression and correlation of one number's draws over the five spans");
-  command->add_option("--number", args->number, "the number to test, 1..30")
-      ->required()
-      ->check(CLI::Range(1, 30));
+  command->add_option("--number", args->number, "the number to test, 1..30")->required();
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {
-    print(views::computeRegressionFigures(loadHistoryForCli(options), args->number), args->format);
+    const int number = lotteryNumberArgument("--number", args->number);
+    print(views::computeRegressionFigures(loadHistoryForCli(options), number), args->format);
   });
 }

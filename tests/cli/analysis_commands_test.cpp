@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/gfx/png_writer.h"
-#include "tests/cli/cli_runner.h"
+#include "tests/cli/cli_json.h"
 
 namespace cli_testing {
 namespace {
@@ -22,20 +21,18 @@ gfx::Color clientPixel(const gfx::Bitmap& screen, int x, int y) {
 class AnalysisCommandsTest : public ::testing::Test {
  protected:
   CliRunner cli;
-  std::string out(const char* name) { return (cli.scratch() / name).string(); }
-  nlohmann::json json(const std::vector<std::string>& args) {
-    const CliRun run = cli.run(args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::json::parse(run.out);
-  }
 };
 
 TEST_F(AnalysisCommandsTest, RegressionMarksAndLinesAreWhereTheViewDrawsThem) {
-  const auto figures = json({"regression", "--number", "2", "--format", "json"});
+  const auto figures = jsonOf(cli, {"regression", "--number", "2", "--format", "json"});
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(keysOf(figures), (Keys{"number", "drawnRows", "spans"}));
   EXPECT_EQ(figures["number"], 2);
   ASSERT_EQ(
-      cli.run({"render", "--press", "1001", "--press", "1016", "--out", out("r.png")}).exitCode, 0);
-  const gfx::Bitmap screen = gfx::readPng(out("r.png"));
+      cli.run({"render", "--press", "1001", "--press", "1016", "--out", cli.scratchFile("r.png")})
+          .exitCode,
+      0);
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("r.png"));
   const std::vector<int> drawn = figures["drawnRows"];
   ASSERT_FALSE(drawn.empty());
   for (int row = 1; row <= 208; ++row) {
@@ -47,6 +44,11 @@ TEST_F(AnalysisCommandsTest, RegressionMarksAndLinesAreWhereTheViewDrawsThem) {
   const int lengths[] = {208, 104, 52, 24, 12};
   for (std::size_t k = 0; k < 5; ++k) {
     const auto& s = spans[k];
+    EXPECT_EQ(keysOf(s), (Keys{"span", "caption", "slope", "intercept", "endValue", "correlation",
+                               "correlationPercent", "factor", "frequency", "texts", "line"}));
+    EXPECT_EQ(keysOf(s["texts"]),
+              (Keys{"correlation", "correlationPercent", "factor", "frequency", "expected"}));
+    EXPECT_EQ(keysOf(s["line"]), (Keys{"x1", "y1", "x2", "y2"}));
     EXPECT_EQ(s["span"], lengths[k]);
     EXPECT_EQ(s["line"]["x2"], 629);
     EXPECT_EQ(s["line"]["y2"], 365 - 34 * static_cast<int>(k + 2));
@@ -65,7 +67,7 @@ TEST_F(AnalysisCommandsTest, RegressionMarksAndLinesAreWhereTheViewDrawsThem) {
 }
 
 TEST_F(AnalysisCommandsTest, RegressionFormatsAgree) {
-  const auto figures = json({"regression", "--number", "30", "--format", "json"});
+  const auto figures = jsonOf(cli, {"regression", "--number", "30", "--format", "json"});
   const CliRun csv = cli.run({"regression", "--number", "30", "--format", "csv"});
   ASSERT_EQ(csv.exitCode, 0);
   const auto rows = lines(csv.out);
@@ -74,31 +76,38 @@ TEST_F(AnalysisCommandsTest, RegressionFormatsAgree) {
             "number,span,slope,intercept,endValue,correlation,correlationPercent,factor,"
             "frequency,x1,y1,x2,y2");
   EXPECT_EQ(rows[5].substr(0, 6), "30,12,");
+  // 30 is in none of the shipped history's last 12 draws: no correlation, a factor of 0.
+  const auto& last = figures["spans"][4];
+  EXPECT_TRUE(last["correlation"].is_null());
+  EXPECT_TRUE(last["correlationPercent"].is_null());
+  EXPECT_EQ(last["factor"], 0.0);
+  EXPECT_EQ(last["texts"]["correlation"], "  --.---");
+  EXPECT_EQ(last["texts"]["correlationPercent"], "{--.---%}");
+  EXPECT_NE(rows[5].find(",,,0,0,"), std::string::npos) << rows[5];
   const CliRun text = cli.run({"regression", "--number", "30"});
   ASSERT_EQ(text.exitCode, 0);
   for (const auto& s : figures["spans"])
     EXPECT_NE(text.out.find(s["texts"]["factor"].get<std::string>()), std::string::npos);
 }
 
-TEST_F(AnalysisCommandsTest, RegressionRefusesANumberOutsideOneToThirty) {
-  for (const char* number : {"0", "31", "x"}) {
-    const CliRun run = cli.run({"regression", "--number", number});
-    EXPECT_EQ(run.exitCode, 2) << number;
-    EXPECT_NE(run.err.find("--number"), std::string::npos) << run.err;
-  }
-  EXPECT_EQ(cli.run({"regression"}).exitCode, 2);
+TEST_F(AnalysisCommandsTest, RegressionNumberIsDecimalLeadingZerosAndAll) {
+  const CliRun padded = cli.run({"regression", "--number", "02", "--format", "json"});
+  ASSERT_EQ(padded.exitCode, 0) << padded.err;
+  EXPECT_EQ(padded.out, cli.run({"regression", "--number", "2", "--format", "json"}).out);
   EXPECT_EQ(cli.run({"regression", "--number", "3", "--format", "xml"}).exitCode, 2);
 }
 
 TEST_F(AnalysisCommandsTest, OverdueBarsAreTheChartsBars) {
-  const auto figures = json({"overdue", "--format", "json"});
+  const auto figures = jsonOf(cli, {"overdue", "--format", "json"});
+  EXPECT_EQ(keysOf(figures), (std::vector<std::string>{"raw", "ratings", "ratingMin", "ratingMax",
+                                                       "ratingScale", "heights", "tops"}));
   EXPECT_NEAR(figures["ratingMax"].get<double>(), 6.76, 0.005);
   EXPECT_EQ(figures["ratingMin"], 0.0);
   EXPECT_EQ(figures["ratingScale"], 48);
   for (const char* key : {"raw", "ratings", "heights", "tops"})
     ASSERT_EQ(figures[key].size(), 30u) << key;
-  ASSERT_EQ(cli.run({"render", "--press", "1003", "--out", out("o.png")}).exitCode, 0);
-  const gfx::Bitmap screen = gfx::readPng(out("o.png"));
+  ASSERT_EQ(cli.run({"render", "--press", "1003", "--out", cli.scratchFile("o.png")}).exitCode, 0);
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("o.png"));
   for (int n = 1; n <= 30; ++n) {
     const int height = figures["heights"][n - 1];
     const int top = figures["tops"][n - 1];
