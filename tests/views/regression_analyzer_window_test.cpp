@@ -56,11 +56,19 @@ class RegressionAnalyzerWindowTest : public ::testing::Test {
 };
 
 TEST_F(RegressionAnalyzerWindowTest, DrawnMarksArePurpleFromTheTopOfTheScaleToTheAxis) {
+  // Drawn from y 365 up to 95, the end point left out; the 2-pixel pen reaches one row and one
+  // column past the path (below and to the right), where no line crosses the mark.
   for (int row : {20, 60}) {
     const int x = views::timeAxisX(row);
-    for (int y = 96; y <= 280; ++y)
+    for (int y = 96; y <= 366; ++y) {
+      if (y >= 280 && y <= 300)
+        continue;  // the first span's line
       ASSERT_EQ(client.at(x, y), colors::Purple) << row << " at y " << y;
-    EXPECT_NE(client.at(x, 94), colors::Purple) << row;
+      ASSERT_EQ(client.at(x + 1, y), colors::Purple) << row << " at y " << y;
+    }
+    EXPECT_NE(client.at(x, 95), colors::Purple) << row;
+    EXPECT_NE(client.at(x, 367), colors::Purple) << row;
+    EXPECT_NE(client.at(x - 1, 200), colors::Purple) << row;
   }
   for (int row : {19, 21, 100, 208})
     EXPECT_EQ(client.at(views::timeAxisX(row), 120), colors::LightGray) << row;
