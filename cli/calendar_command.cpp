@@ -4,14 +4,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
 #include "views/dated/month_calendar.h"
 
 namespace {
 
 struct CalendarArguments {
-  int draw = 0;
+  std::string draw;
   std::string format = "text";
 };
 
@@ -61,13 +60,11 @@ void registerCalendarCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<CalendarArguments>();
   CLI::App* command = app.add_subcommand(
       "calendar", "The month calendar of a draw's date, with the draw's day marked");
-  command->add_option("--draw", args->draw, "the draw's archive index")
-      ->required()
-      ->transform(decimalDigits());
+  command->add_option("--draw", args->draw, "the draw's archive index")->required();
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {
-    const int draw = checkedDrawIndex(loadHistoryForCli(options), args->draw, "--draw");
+    const int draw = drawIndexArgument(loadHistoryForCli(options), "--draw", args->draw);
     print(draw, views::monthCalendar(history::dateOfDraw(draw)), args->format);
   });
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
 #include "history/selected_date_texts.h"
 #include "views/dated/frequency_chart.h"
@@ -12,7 +11,7 @@
 namespace {
 
 struct ChartArguments {
-  int draw = 0;
+  std::string draw;
   std::string format = "text";
 };
 
@@ -54,13 +53,12 @@ void registerChartCommand(CLI::App& app, const CliOptions& options) {
   CLI::App* command = app.add_subcommand(
       "chart", "How often each number was drawn from the first draw up to a chosen draw");
   command->add_option("--draw", args->draw, "the archive index of the last draw counted")
-      ->required()
-      ->transform(decimalDigits());
+      ->required();
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
-    const int draw = checkedDrawIndex(history, args->draw, "--draw");
+    const int draw = drawIndexArgument(history, "--draw", args->draw);
     history::SelectedDateTexts texts;
     texts.update(draw);
     print(views::computeFrequencyChart(history, draw), texts.selectedDateWithCount, args->format);

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include "cli/cli_error.h"
 #include "cli/count_chart_output.h"
 #include "cli/decimal_argument.h"
 #include "cli/text_arguments.h"
@@ -34,14 +33,6 @@ void print(const views::ConjunctionFigures& f, int span, const std::string& form
   }
 }
 
-// The tested number of a --number text: 1..30 in decimal digits; CliError otherwise.
-int numberArgument(const std::string& text) {
-  const int number = decimalArgument("--number", text);
-  if (number < 1 || number > 30)
-    throw CliError("--number " + text + ": not a lottery number (1..30)");
-  return number;
-}
-
 }  // namespace
 
 void registerConjunctionCommand(CLI::App& app, const CliOptions& options) {
@@ -54,7 +45,7 @@ void registerConjunctionCommand(CLI::App& app, const CliOptions& options) {
   addSpanOption(*command, args->span);
   addFormatOption(*command, args->format);
   command->callback([&options, args] {
-    const int number = numberArgument(args->number);
+    const int number = lotteryNumberArgument("--number", args->number);
     const int span = spanArgument(args->span);
     const views::ConjunctionFigures figures =
         views::computeConjunctionFigures(loadHistoryForCli(options), number, drawsToTestOf(span));

@@ -16,15 +16,9 @@ std::vector<int> decimalArguments(const std::string& name, const std::vector<std
   return values;
 }
 
-const CLI::Validator& decimalDigits() {
-  static const CLI::Validator validator(
-      [](std::string& text) {
-        const std::optional<int> value = program::parseDecimal(text);
-        if (!value)
-          return text + ": expected a whole number in decimal digits";
-        text = std::to_string(*value);
-        return std::string();
-      },
-      "DECIMAL");
-  return validator;
+int lotteryNumberArgument(const std::string& name, const std::string& text) {
+  const int number = decimalArgument(name, text);
+  if (number < 1 || number > 30)
+    throw CliError(name + " " + text + ": not a lottery number (1..30)");
+  return number;
 }

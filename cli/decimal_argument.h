@@ -1,6 +1,5 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,5 @@
 int decimalArgument(const std::string& name, const std::string& text);
 std::vector<int> decimalArguments(const std::string& name, const std::vector<std::string>& texts);
 
-// The transform of every int option: it passes a text of decimal digits on in its plain form and
-// refuses any other, so that CLI11 reads neither 010 as octal nor 0x10 as hexadecimal.
-const CLI::Validator& decimalDigits();
+// A lottery number 1..30 in decimal digits; a CliError naming the argument otherwise.
+int lotteryNumberArgument(const std::string& name, const std::string& text);

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "cli/cli_error.h"
+#include "cli/decimal_argument.h"
 #include "history/draw_calendar.h"
 
-int checkedDrawIndex(const history::DrawHistory& history, int index, std::string_view option) {
+int drawIndexArgument(const history::DrawHistory& history, std::string_view option,
+                      const std::string& text) {
+  const int index = decimalArgument(std::string(option), text);
   const int last = std::min(history.drawCount() - 1, history::LastServedIndex);
   if (index < 0 || index > last)
     throw CliError(std::string(option) + " " + std::to_string(index) +

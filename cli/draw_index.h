@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "history/draw_history.h"
 
-// The archive index given to `option`, when it names a draw of the history that the calendar
-// can date; otherwise a CliError says which indices are allowed.
-int checkedDrawIndex(const history::DrawHistory& history, int index, std::string_view option);
+// The archive index that `text`, given to `option`, names in decimal digits, when it is a draw of
+// the history that the calendar can date; otherwise a CliError says which indices are allowed.
+int drawIndexArgument(const history::DrawHistory& history, std::string_view option,
+                      const std::string& text);

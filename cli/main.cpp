@@ -13,7 +13,9 @@
 #include "cli/conjunction_command.h"
 #include "cli/frequency_command.h"
 #include "cli/history_commands.h"
+#include "cli/overdue_command.h"
 #include "cli/random_command.h"
+#include "cli/regression_command.h"
 #include "cli/render_commands.h"
 #include "cli/significance_command.h"
 #include "cli/skips_command.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   registerCalendarCommand(app, options);
   registerChartCommand(app, options);
   registerTrendCommand(app, options);
+  registerRegressionCommand(app, options);
+  registerOverdueCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -12,15 +12,15 @@
 namespace {
 
 struct SkipsArguments {
-  int number = 1;
+  std::string number = "1";
   std::string span = "208";
   std::string format = "text";
 };
 
-void print(const views::SkipCounts& cells, const SkipsArguments& args, int drawCount) {
+void print(const views::SkipCounts& cells, int number, const SkipsArguments& args, int drawCount) {
   const bool all = args.span == "all";
   if (args.format == "json") {
-    std::cout << nlohmann::json{{"number", args.number},
+    std::cout << nlohmann::json{{"number", number},
                                 {"span", all ? nlohmann::json("all")
                                              : nlohmann::json(std::stoi(args.span))},
                                 {"drawCount", drawCount},
@@ -30,10 +30,10 @@ void print(const views::SkipCounts& cells, const SkipsArguments& args, int drawC
   } else if (args.format == "csv") {
     std::cout << "number,span,drawCount,gap,count\n";
     for (std::size_t g = 0; g < cells.size(); ++g)
-      std::cout << args.number << ',' << args.span << ',' << drawCount << ',' << g << ','
-                << cells[g] << "\n";
+      std::cout << number << ',' << args.span << ',' << drawCount << ',' << g << ',' << cells[g]
+                << "\n";
   } else {
-    std::cout << "Number " << args.number << " over "
+    std::cout << "Number " << number << " over "
               << (all ? "all " + std::to_string(drawCount) + " draws since September 2, 1995"
                       : "the past " + args.span + " of " + std::to_string(drawCount) + " draws")
               << "\n";
@@ -59,9 +59,7 @@ void registerSkipsCommand(CLI::App& app, const CliOptions& options) {
       "skips",
       "How often one number skipped 0, 1, 2, ... draws between its draws, over the last 208, "
       "104, 52, 24 or 12 draws or all draws");
-  command->add_option("--number", args->number, "the tested number")
-      ->transform(decimalDigits())
-      ->check(CLI::Range(1, 30));
+  command->add_option("--number", args->number, "the tested number");
   command->add_option("--span", args->span, "the number of recent draws, or all")
       ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
   command->add_option("--format", args->format, "text, csv or json")
@@ -70,6 +68,7 @@ void registerSkipsCommand(CLI::App& app, const CliOptions& options) {
     const history::DrawHistory history = loadHistoryForCli(options);
     const int drawsToTest =
         args->span == "all" ? views::AllDrawsSpan : drawsToTestOf(std::stoi(args->span));
-    print(views::CountSkips(history, args->number, drawsToTest), *args, history.drawCount());
+    const int number = lotteryNumberArgument("--number", args->number);
+    print(views::CountSkips(history, number, drawsToTest), number, *args, history.drawCount());
   });
 }

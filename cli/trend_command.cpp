@@ -12,8 +12,8 @@
 namespace {
 
 struct TrendArguments {
-  int from = 0;
-  int number = 1;
+  std::string from;
+  std::string number;
   std::string format = "text";
 };
 
@@ -46,18 +46,14 @@ void registerTrendCommand(CLI::App& app, const CliOptions& options) {
   auto args = std::make_shared<TrendArguments>();
   CLI::App* command = app.add_subcommand(
       "trend", "The trend line of one number over at most 600 draws from a chosen draw on");
-  command->add_option("--from", args->from, "the archive index of the first draw")
-      ->required()
-      ->transform(decimalDigits());
-  command->add_option("--number", args->number, "the number followed, 1..30")
-      ->required()
-      ->transform(decimalDigits())
-      ->check(CLI::Range(1, 30));
+  command->add_option("--from", args->from, "the archive index of the first draw")->required();
+  command->add_option("--number", args->number, "the number followed, 1..30")->required();
   command->add_option("--format", args->format, "text, csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}));
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
-    const int from = checkedDrawIndex(history, args->from, "--from");
-    print(views::computeTrendGraph(history, from, args->number), args->format);
+    const int from = drawIndexArgument(history, "--from", args->from);
+    const int number = lotteryNumberArgument("--number", args->number);
+    print(views::computeTrendGraph(history, from, number), args->format);
   });
 }

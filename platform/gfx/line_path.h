@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -54,36 +55,71 @@ void forEachLinePoint(Point from, Point to, Visit&& visit) {
   }
 }
 
-// Calls run(first, last) for each straight piece of the path that forEachLinePoint visits, in
-// order: pieces of one row for a line at least as wide as it is high, of one column otherwise.
-template <typename Run>
-void forEachLineRun(Point from, Point to, Run&& run) {
-  // A straight line is one run, found without walking it.
-  if (from.y == to.y && from.x != to.x) {
-    run(from, Point{to.x > from.x ? to.x - 1 : to.x + 1, to.y});
-    return;
-  }
-  if (from.x == to.x && from.y != to.y) {
-    run(from, Point{to.x, to.y > from.y ? to.y - 1 : to.y + 1});
-    return;
-  }
-  const bool alongRows =
-      std::llabs(std::int64_t{to.x} - from.x) >= std::llabs(std::int64_t{to.y} - from.y);
-  bool open = false;
-  Point first;
-  Point last;
-  forEachLinePoint(from, to, [&](int x, int y) {
-    if (open && (alongRows ? y == first.y : x == first.x)) {
-      last = {x, y};
-      return;
+// floor((a + b * i) / c) for i = 0, 1, 2, ... (b >= 0, c > 0), one step at a time without a
+// division per step.
+class FloorSteps {
+ public:
+  FloorSteps(std::int64_t a, std::int64_t b, std::int64_t c)
+      : quotient_(a / c), remainder_(a % c), stepQuotient_(b / c), stepRemainder_(b % c), c_(c) {
+    if (remainder_ < 0) {
+      remainder_ += c;
+      --quotient_;
     }
-    if (open)
-      run(first, last);
-    first = last = {x, y};
-    open = true;
-  });
-  if (open)
-    run(first, last);
+  }
+  std::int64_t value() const { return quotient_; }
+  void step() {
+    quotient_ += stepQuotient_;
+    remainder_ += stepRemainder_;
+    if (remainder_ >= c_) {
+      remainder_ -= c_;
+      ++quotient_;
+    }
+  }
+
+ private:
+  std::int64_t quotient_;
+  std::int64_t remainder_;
+  std::int64_t stepQuotient_;
+  std::int64_t stepRemainder_;
+  std::int64_t c_;
+};
+
+// For a sloped path (neither horizontal nor vertical), calls visit(i, y, left, right) for each
+// row of the points forEachLinePoint visits, in the path's order (i = 0, 1, ...; y moves by one
+// each row): the row's points are x = left..right. The rows are worked out arithmetically, a few
+// operations per row however long it is. With u = |x - from.x| and v = |y - from.y| along the
+// path and dx, dy its extents, the walk puts point u of a line at least as wide as high on row
+// v = floor((2 u dy + dx) / (2 dx)), and point v of a steeper line in column
+// u = floor((2 v dx + dy) / (2 dy)).
+template <typename Visit>
+void forEachPathRow(Point from, Point to, Visit&& visit) {
+  const std::int64_t dx = std::llabs(std::int64_t{to.x} - from.x);
+  const std::int64_t dy = std::llabs(std::int64_t{to.y} - from.y);
+  const int sx = from.x < to.x ? 1 : -1;
+  const int sy = from.y < to.y ? 1 : -1;
+  auto xAt = [&](std::int64_t u) { return static_cast<int>(from.x + sx * u); };
+  auto rowOf = [&](int i, std::int64_t firstU, std::int64_t lastU) {
+    const int y = from.y + sy * i;
+    if (sx > 0)
+      visit(i, y, xAt(firstU), xAt(lastU));
+    else
+      visit(i, y, xAt(lastU), xAt(firstU));
+  };
+  if (dx >= dy) {
+    // Row v starts at the first u with 2 u dy + dx >= 2 v dx: ceil((2v - 1) dx / (2 dy)).
+    FloorSteps start(2 * dy - 1 - dx, 2 * dx, 2 * dy);
+    std::int64_t first = 0;
+    for (int v = 0; first < dx; ++v) {
+      start.step();
+      const std::int64_t next = std::min(start.value(), dx);
+      rowOf(v, first, next - 1);
+      first = next;
+    }
+    return;
+  }
+  FloorSteps column(dy, 2 * dx, 2 * dy);
+  for (int v = 0; v < dy; ++v, column.step())
+    rowOf(v, column.value(), column.value());
 }
 
 // The number of points forEachLinePoint visits.

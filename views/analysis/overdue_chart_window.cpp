@@ -1,6 +1,9 @@
 #include "views/analysis/overdue_chart_window.h"
 
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "views/analysis/overdue_chart.h"
 
 namespace views {
 
@@ -10,6 +13,30 @@ OverdueChartWindow::OverdueChartWindow(ui::WindowManager& manager, app::MainWind
     : MainWindow(manager, opener, ViewState::OverdueChart,
                  app::ButtonSpecs{app::exitButton(ViewState::OverdueChart)}) {
   state().drawsToTest = 1;
+}
+
+void OverdueChartWindow::paint(gfx::DeviceContext& dc) {
+  using gfx::PenStyle;
+  namespace colors = gfx::colors;
+
+  app::clearView(dc);
+  app::drawNumberAxis(dc);
+
+  const OverdueFigures f = computeOverdueFigures(state().history);
+  // The printed scale is fixed: one unit every 33 pixels, 0 to 10.
+  dc.setTextColor(colors::DarkBlue);
+  for (int i = 0; i <= 10; ++i) {
+    dc.textOut(18, 347 - 33 * i, app::rightAligned(i, 2));
+    if (i > 0)
+      app::DrawLine(dc, 36, 355 - 33 * i, 39, 355 - 33 * i, PenStyle::Solid, 1, colors::Blue);
+  }
+  for (int n = 30; n >= 1; --n) {
+    const int x = app::barX(n);
+    const int top = f.barTop[static_cast<std::size_t>(n)];
+    app::DrawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colors::DarkRed);
+    if (f.hasGuideLine(n))
+      app::DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, colors::Magenta);
+  }
 }
 
 }  // namespace views

@@ -1,10 +1,40 @@
 #include "views/analysis/regression_analyzer_window.h"
 
+#include <array>
+
+#include "app/drawing_primitives.h"
 #include "app/view_buttons.h"
+#include "app/view_painting.h"
+#include "history/span_tables.h"
+#include "views/analysis/regression_analyzer.h"
 
 namespace views {
 
 using app::ViewState;
+
+namespace {
+
+// The colours of the spans of 208, 104, 52, 24 and 12 draws.
+constexpr std::array<gfx::Color, 5> SpanColors{gfx::colors::Blue, gfx::colors::DarkGreen,
+                                               gfx::colors::Gray, gfx::colors::Red,
+                                               gfx::colors::Magenta};
+
+void drawSpan(gfx::DeviceContext& dc, const SpanRegression& s, gfx::Color color) {
+  const int y = s.textRow;
+  dc.setTextColor(color);
+  dc.textOut(10, y, s.caption);
+  dc.textOut(280, y, "Cor=");
+  dc.textOut(310, y, s.correlationText);
+  dc.textOut(370, y, s.correlationPercentText);
+  dc.textOut(130, y, "Reg.Factor=");
+  dc.textOut(205, y, s.factorText);
+  dc.textOut(470, y, "Freq=");
+  dc.textOut(510, y, s.frequencyText);
+  dc.textOut(570, y, ExpectedFrequencyText);
+  app::DrawLine(dc, s.x1, s.y1, s.x2, s.y2, gfx::PenStyle::Solid, 3, color);
+}
+
+}  // namespace
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(ui::WindowManager& manager,
                                                    app::MainWindow& opener)
@@ -12,6 +42,31 @@ RegressionAnalyzerWindow::RegressionAnalyzerWindow(ui::WindowManager& manager,
                  app::joined(app::numberButtons("Number DOWN"),
                              {app::exitButton(ViewState::RegressionAnalyzer)})) {
   state().drawsToTest = 1;
+}
+
+void RegressionAnalyzerWindow::paint(gfx::DeviceContext& dc) {
+  using gfx::PenStyle;
+  namespace colors = gfx::colors;
+
+  app::clearView(dc);
+  dc.setTextColor(colors::DarkRed);
+  dc.textOut(230, 375, "Frequency and Regression Chart");
+  dc.setTextColor(colors::DarkBlue);
+  dc.textOut(10, 3, "Tested Draws");
+  dc.textOut(7, 375, "<-208 Draws Back");
+  dc.textOut(569, 375, "Present->");
+  dc.textOut(500, 3, "Tested Number:");
+  for (int row = 1; row <= history::RecentRows; ++row)
+    app::DrawLine(dc, timeAxisX(row), 368, timeAxisX(row), 371, PenStyle::Solid, 2,
+                  colors::DarkBlue);
+
+  const RegressionFigures f = computeRegressionFigures(state().history, state().testedNumber);
+  dc.setTextColor(colors::Yellow);
+  dc.textOut(610, 3, app::rightAligned(f.number, 2));
+  for (int row : f.drawnRows)
+    app::DrawLine(dc, timeAxisX(row), 365, timeAxisX(row), 95, PenStyle::Solid, 2, colors::Purple);
+  for (std::size_t k = 0; k < f.spans.size(); ++k)
+    drawSpan(dc, f.spans[k], SpanColors[k]);
 }
 
 }  // namespace views

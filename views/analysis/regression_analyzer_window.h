@@ -4,10 +4,13 @@
 
 namespace views {
 
-// Regression and correlation of the tested number's drawing record over the five spans.
+// Regression and correlation of the tested number's drawing record over the five spans: its
+// draws marked on a time axis, and per span the fitted line and its figures.
 class RegressionAnalyzerWindow : public app::MainWindow {
  public:
   RegressionAnalyzerWindow(ui::WindowManager& manager, app::MainWindow& opener);
+
+  void paint(gfx::DeviceContext& dc) override;
 };
 
 }  // namespace views

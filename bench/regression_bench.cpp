@@ -1,0 +1,44 @@
+// The Regression Analyzer: its computation and its whole paint for a few numbers, to set beside
+// BM_FillClientArea (one plain fill of the client area) in the same run.
+#include "bench/view_paint_loop.h"
+#include "views/analysis/regression_analyzer.h"
+
+namespace {
+
+// The shipped history's most drawn number over the last 208 draws: the most marks.
+int mostDrawn(const history::DrawHistory& history) {
+  int best = 1;
+  std::size_t most = 0;
+  for (int n = 1; n <= 30; ++n) {
+    const std::size_t drawn = views::computeRegressionFigures(history, n).drawnRows.size();
+    if (drawn > most) {
+      most = drawn;
+      best = n;
+    }
+  }
+  return best;
+}
+
+// The benchmark's argument as a tested number; 0 stands for the most drawn one.
+int numberOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? mostDrawn(history::shippedHistory())
+                             : static_cast<int>(state.range(0));
+}
+
+void BM_RegressionFigures(benchmark::State& state) {
+  const history::DrawHistory history = history::shippedHistory();
+  const int number = numberOf(state);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(views::computeRegressionFigures(history, number));
+}
+BENCHMARK(BM_RegressionFigures)->Arg(1)->Arg(2)->Arg(0);
+
+void BM_RegressionPaint(benchmark::State& state) {
+  const int number = numberOf(state);
+  bench_support::timeViewPaint(state, 1001, [number](app::ProgramState& program) {
+    program.testedNumber = static_cast<std::int16_t>(number);
+  });
+}
+BENCHMARK(BM_RegressionPaint)->Arg(1)->Arg(2)->Arg(0);
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "cli/regression_command.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/decimal_argument.h"
+#include "views/analysis/regression_analyzer.h"
+
+namespace {
+
+struct RegressionArguments {
+  std::string number;
+  std::string format = "text";
+};
+
+nlohmann::ordered_json orNull(const std::optional<double>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json spanJson(const views::SpanRegression& s) {
+  return {{"span", s.span},
+          {"caption", s.caption},
+          {"slope", s.slope},
+          {"intercept", s.intercept},
+          {"endValue", s.endValue},
+          {"correlation", orNull(s.correlation)},
+          {"correlationPercent", orNull(s.correlationPercent)},
+          {"factor", orNull(s.factor)},
+          {"frequency", s.frequency},
+          {"texts",
+           {{"correlation", s.correlationText},
+            {"correlationPercent", s.correlationPercentText},
+            {"factor", s.factorText},
+            {"frequency", s.frequencyText},
+            {"expected", views::ExpectedFrequencyText}}},
+          {"line", {{"x1", s.x1}, {"y1", s.y1}, {"x2", s.x2}, {"y2", s.y2}}}};
+}
+
+void printCsvField(const std::optional<double>& value) {
+  if (value)
+    std::cout << *value;
+}
+
+void print(const views::RegressionFigures& f, const std::string& format) {
+  if (format == "json") {
+    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
+    for (const views::SpanRegression& s : f.spans)
+      spans.push_back(spanJson(s));
+    std::cout << nlohmann::ordered_json{{"number", f.number},
+                                        {"drawnRows", f.drawnRows},
+                                        {"spans", spans}}
+                     .dump(2)
+              << "\n";
+  } else if (format == "csv") {
+    std::cout << "number,span,slope,intercept,endValue,correlation,correlationPercent,factor,"
+                 "frequency,x1,y1,x2,y2\n";
+    for (const views::SpanRegression& s : f.spans) {
+      std::cout << f.number << ',' << s.span << ',' << s.slope << ',' << s.intercept << ','
+                << s.endValue << ',';
+      printCsvField(s.correlation);
+      std::cout << ',';
+      printCsvField(s.correlationPercent);
+      std::cout << ',';
+      printCsvField(s.factor);
+      std::cout << ',' << s.frequency << ',' << s.x1 << ',' << s.y1 << ',' << s.x2 << ',' << s.y2
+                << "\n";
+    }
+  } else {
+    std::cout << "Number " << f.number << ", drawn in " << f.drawnRows.size()
+              << " of the last 208 draws\n";
+    for (const views::SpanRegression& s : f.spans)
+      std::cout << s.caption << "\tReg.Factor=" << s.factorText << "  Cor=" << s.correlationText
+                << ' ' << s.correlationPercentText << "  Freq=" << s.frequencyText << ' '
+                << views::ExpectedFrequencyText << "\n";
+  }
+}
+
+}  // namespace
+
+void registerRegressionCommand(CLI::App& app, const CliOptions& options) {
+  auto args = std::make_shared<RegressionArguments>();
+  CLI::App* command = app.add_subcommand(
+      "regression", "Regression and correlation of one number's draws over the five spans");
+  command->add_option("--number", args->number, "the number to test, 1..30")->required();
+  command->add_option("--format", args->format, "text, csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  command->callback([&options, args] {
+    const int number = lotteryNumberArgument("--number", args->number);
+    print(views::computeRegressionFigures(loadHistoryForCli(options), number), args->format);
+  });
+}
