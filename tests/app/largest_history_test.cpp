@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "history/stored_draw_block.h"
-#include "platform/ui/push_button.h"
 #include "tests/app/program_fixture.h"
 #include "tests/support/history_fixtures.h"
 #include "tests/support/program_consistency.h"
+#include "tests/support/window_controls.h"
 
 namespace {
 
 using program::Action;
+using test_support::buttonIds;
+using test_support::hasButton;
 
 const history::DrawHistory& largestHistory() {
   static const history::DrawHistory full = test_support::randomHistory(history::MaxDrawCount);
@@ -20,14 +22,6 @@ const history::DrawHistory& largestHistory() {
 
 constexpr int ExitProgram = 1010;
 constexpr int ResultButton = 1020;
-
-std::vector<int> buttonIds(const ui::Window& window) {
-  std::vector<int> ids;
-  for (const ui::Window* child : window.children())
-    if (dynamic_cast<const ui::PushButton*>(child) != nullptr)
-      ids.push_back(child->controlId());
-  return ids;
-}
 
 // The program after `presses`, with `atEnd` run in that state; fails the test on a press that
 // cannot apply or an inconsistent state.
@@ -57,8 +51,7 @@ TEST(LargestHistoryWindows, EveryWindowOpensAndPaints) {
     bool hasResult = false;
     afterPresses(largestHistory(), {view}, [&](program::HeadlessSession& session) {
       EXPECT_NE(session.state().viewState, app::ViewState::Main);
-      const std::vector<int> ids = buttonIds(*session.manager().activeWindow());
-      hasResult = std::find(ids.begin(), ids.end(), ResultButton) != ids.end();
+      hasResult = hasButton(*session.manager().activeWindow(), ResultButton);
     });
     if (hasResult)
       afterPresses(largestHistory(), {view, ResultButton}, [](program::HeadlessSession& session) {

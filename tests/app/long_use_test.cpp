@@ -14,9 +14,9 @@
 #include "app/main_window.h"
 #include "history/shipped_history.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/push_button.h"
 #include "program/headless_session.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/window_controls.h"
 
 #ifdef PICK5_ADDRESS_SANITIZER
 // The sanitizer runtime's count of the bytes its allocator has handed out and not taken back
@@ -27,6 +27,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 using program::Action;
+using test_support::buttonIds;
+using test_support::enabledCommands;
+using test_support::hasButton;
 
 // Bytes of heap in use: the sanitizer's allocator keeps its own count (glibc's mallinfo2 does
 // not see it); glibc's counts what it hands out from its arenas and in separate mappings.
@@ -37,27 +40,6 @@ std::size_t heapInUse() {
   const struct mallinfo2 info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
 #endif
-}
-
-bool hasButton(const ui::Window& window, int id) {
-  for (const ui::Window* child : window.children())
-    if (child->controlId() == id && dynamic_cast<const ui::PushButton*>(child) != nullptr)
-      return true;
-  return false;
-}
-
-std::vector<int> enabledCommands(const std::vector<ui::MenuItem>& items) {
-  std::vector<int> ids;
-  for (const ui::MenuItem& item : items) {
-    if (item.grayed)
-      continue;
-    if (item.isPopup())
-      for (int id : enabledCommands(item.items))
-        ids.push_back(id);
-    else if (item.id != 0)
-      ids.push_back(item.id);
-  }
-  return ids;
 }
 
 // Walks windows round after round, one action at a time: the view of the main window's button
@@ -143,11 +125,8 @@ class WindowWalk {
     }
     if (&window != session_.application().mainWindow())
       return v;
-    std::vector<int> views;
-    for (const ui::Window* child : window.children())
-      if (dynamic_cast<const ui::PushButton*>(child) != nullptr &&
-          child->controlId() != ExitProgram)
-        views.push_back(child->controlId());
+    std::vector<int> views = buttonIds(window);
+    std::erase(views, ExitProgram);
     if (view_) {
       v.items.clear();
       if (*view_ < views.size())
@@ -159,10 +138,8 @@ class WindowWalk {
   }
 
   static int firstButton(const ui::Dialog& dialog) {
-    for (const ui::Window* child : dialog.children())
-      if (dynamic_cast<const ui::PushButton*>(child) != nullptr)
-        return child->controlId();
-    return 1;
+    const std::vector<int> ids = buttonIds(dialog);
+    return ids.empty() ? 1 : ids.front();
   }
 
   program::HeadlessSession& session_;

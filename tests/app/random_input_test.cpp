@@ -14,10 +14,10 @@
 
 #include "history/draw_csv.h"
 #include "history/shipped_history.h"
-#include "platform/ui/push_button.h"
 #include "tests/support/history_fixtures.h"
 #include "tests/support/program_consistency.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/window_controls.h"
 
 namespace {
 
@@ -33,16 +33,12 @@ class RandomActions {
     ui::Window& active = *session.manager().activeWindow();
     const int roll = below(100);
     if (roll < 30) {
-      std::vector<int> buttons;
-      for (const ui::Window* child : active.children())
-        if (dynamic_cast<const ui::PushButton*>(child) != nullptr)
-          buttons.push_back(child->controlId());
+      const std::vector<int> buttons = test_support::buttonIds(active);
       if (!buttons.empty())
         return Action::press(buttons[static_cast<std::size_t>(below(buttons.size()))]);
     }
     if (roll < 45 && active.menu() != nullptr) {
-      std::vector<int> items;
-      collectItems(active.menu()->bar(), items);
+      const std::vector<int> items = test_support::enabledCommands(active.menu()->bar());
       if (!items.empty())
         return Action::menu(items[static_cast<std::size_t>(below(items.size()))]);
     }
@@ -61,17 +57,6 @@ class RandomActions {
   static constexpr std::array<const char*, 22> KeyNames{
       "Enter",     "Esc", "Space", "Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Alt", "F10",
       "Backspace", "a",   "e",     "f",   "h",         "p",    "x",     "1",  "5",    "9",   "?"};
-
-  static void collectItems(const std::vector<ui::MenuItem>& items, std::vector<int>& ids) {
-    for (const ui::MenuItem& item : items) {
-      if (item.grayed)
-        continue;
-      if (item.isPopup())
-        collectItems(item.items, ids);
-      else if (item.id != 0)
-        ids.push_back(item.id);
-    }
-  }
 
   int below(std::size_t n) {
     return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(random_));
