@@ -144,6 +144,11 @@ TEST(AddDraw, ReachesTheLastDateTheCalendarGives) {
   ASSERT_TRUE(history.store(NewDrawRow, Entry));
   EXPECT_EQ(history.drawCount(), MaxDrawCount);
   EXPECT_EQ(history.archiveEntry(LastServedIndex), Entry);
+  // The ring's 8-bit fields at the last index: 18807 = 90 x 208 + 87, in slot 88.
+  EXPECT_EQ(history.ringIndex(), 88);
+  EXPECT_EQ(history.ringWraps(), 90);
+  EXPECT_EQ(history.recentRow(208), Entry);
+  EXPECT_EQ(DrawHistory::load(history.block()), history);
 }
 
 }  // namespace
