@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/draw_index.h"
+#include "cli/output_options.h"
 #include "views/dated/month_calendar.h"
 
 namespace {
@@ -61,8 +62,7 @@ void registerCalendarCommand(CLI::App& app, const CliOptions& options) {
   CLI::App* command = app.add_subcommand(
       "calendar", "The month calendar of a draw's date, with the draw's day marked");
   command->add_option("--draw", args->draw, "the draw's archive index")->required();
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const int draw = drawIndexArgument(loadHistoryForCli(options), "--draw", args->draw);
     print(draw, views::monthCalendar(history::dateOfDraw(draw)), args->format);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/draw_index.h"
+#include "cli/output_options.h"
 #include "history/selected_date_texts.h"
 #include "views/dated/frequency_chart.h"
 
@@ -54,8 +55,7 @@ void registerChartCommand(CLI::App& app, const CliOptions& options) {
       "chart", "How often each number was drawn from the first draw up to a chosen draw");
   command->add_option("--draw", args->draw, "the archive index of the last draw counted")
       ->required();
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
     const int draw = drawIndexArgument(history, "--draw", args->draw);

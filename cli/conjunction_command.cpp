@@ -5,6 +5,7 @@
 
 #include "cli/count_chart_output.h"
 #include "cli/decimal_argument.h"
+#include "cli/output_options.h"
 #include "cli/text_arguments.h"
 #include "views/analysis/conjunction_analyzer.h"
 

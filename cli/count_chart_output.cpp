@@ -17,11 +17,6 @@ int spanArgument(const std::string& text) {
   return span;
 }
 
-void addFormatOption(CLI::App& command, std::string& format) {
-  command.add_option("--format", format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
-}
-
 nlohmann::json countChartJson(nlohmann::json leading, const views::CountChart& chart) {
   leading["counts"] = std::vector<int>(chart.numberCounts.begin() + 1, chart.numberCounts.end());
   leading["minCount"] = chart.minCount;

@@ -11,8 +11,6 @@
 void addSpanOption(CLI::App& command, std::string& span);
 // The span length of a --span text: 208, 104, 52, 24 or 12 in decimal digits; CliError otherwise.
 int spanArgument(const std::string& text);
-// The --format option: text, csv or json.
-void addFormatOption(CLI::App& command, std::string& format);
 
 // The chart's figures as JSON: counts (thirty, number 1 first), minCount, maxCount,
 // pixelsPerCount and labelEvery, after the entries of `leading`.

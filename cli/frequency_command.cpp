@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/count_chart_output.h"
+#include "cli/output_options.h"
 #include "cli/text_arguments.h"
 #include "views/analysis/frequency_analyzer.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/output_options.h"
 #include "views/analysis/overdue_chart.h"
 
 namespace {
@@ -45,8 +46,7 @@ void registerOverdueCommand(CLI::App& app, const CliOptions& options) {
   auto format = std::make_shared<std::string>("text");
   CLI::App* command =
       app.add_subcommand("overdue", "The 'OVERDUE' rating of every number over the last 208 draws");
-  command->add_option("--format", *format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, *format);
   command->callback([&options, format] {
     print(views::computeOverdueFigures(loadHistoryForCli(options)), *format);
   });

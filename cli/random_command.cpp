@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/random_set.h"
+#include "cli/output_options.h"
 #include "cli/text_arguments.h"
 #include "views/analysis/random_generator.h"
 
@@ -49,8 +50,7 @@ void registerRandomCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "random", "The set of five random numbers that the program makes at a time of day");
   command->add_option("--time", args->time, "the time of day, HH:MM:SS.CC (default: now)");
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, args->format);
   command->callback([args] {
     const app::RandomSet drawn = app::GenerateRandomSet(timeOfDayArgument(args->time));
     app::RandomSet sorted = drawn;

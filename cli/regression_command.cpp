@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/decimal_argument.h"
+#include "cli/output_options.h"
 #include "views/analysis/regression_analyzer.h"
 
 namespace {
@@ -84,8 +85,7 @@ void registerRegressionCommand(CLI::App& app, const CliOptions& options) {
   CLI::App* command = app.add_subcommand(
       "regression", "Regression and correlation of one number's draws over the five spans");
   command->add_option("--number", args->number, "the number to test, 1..30")->required();
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const int number = lotteryNumberArgument("--number", args->number);
     print(views::computeRegressionFigures(loadHistoryForCli(options), number), args->format);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/output_options.h"
 #include "stats/number_significance.h"
 
 namespace {
@@ -58,10 +59,8 @@ void registerSignificanceCommand(CLI::App& app, const CliOptions& options) {
       "significance",
       "Whether any number's frequency over the last 208, 104, 52, 24 or 12 draws (or all) differs "
       "from chance");
-  command->add_option("--span", args->span, "the number of recent draws, or all")
-      ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addSpanOrAllOption(*command, args->span);
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
     const int draws = args->span == "all" ? history.drawCount() : std::stoi(args->span);

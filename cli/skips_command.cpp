@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/decimal_argument.h"
+#include "cli/output_options.h"
 #include "cli/text_arguments.h"
 #include "views/analysis/skipping_habit.h"
 
@@ -60,10 +61,8 @@ void registerSkipsCommand(CLI::App& app, const CliOptions& options) {
       "How often one number skipped 0, 1, 2, ... draws between its draws, over the last 208, "
       "104, 52, 24 or 12 draws or all draws");
   command->add_option("--number", args->number, "the tested number");
-  command->add_option("--span", args->span, "the number of recent draws, or all")
-      ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addSpanOrAllOption(*command, args->span);
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
     const int drawsToTest =

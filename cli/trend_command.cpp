@@ -6,6 +6,7 @@
 
 #include "cli/decimal_argument.h"
 #include "cli/draw_index.h"
+#include "cli/output_options.h"
 #include "history/draw_calendar.h"
 #include "views/dated/trend_graph.h"
 
@@ -48,8 +49,7 @@ void registerTrendCommand(CLI::App& app, const CliOptions& options) {
       "trend", "The trend line of one number over at most 600 draws from a chosen draw on");
   command->add_option("--from", args->from, "the archive index of the first draw")->required();
   command->add_option("--number", args->number, "the number followed, 1..30")->required();
-  command->add_option("--format", args->format, "text, csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
+  addFormatOption(*command, args->format);
   command->callback([&options, args] {
     const history::DrawHistory history = loadHistoryForCli(options);
     const int from = drawIndexArgument(history, "--from", args->from);

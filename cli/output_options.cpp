@@ -1,0 +1,11 @@
+#include "cli/output_options.h"
+
+void addFormatOption(CLI::App& command, std::string& format) {
+  command.add_option("--format", format, "text, csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+}
+
+void addSpanOrAllOption(CLI::App& command, std::string& span) {
+  command.add_option("--span", span, "the number of recent draws, or all")
+      ->check(CLI::IsMember({"208", "104", "52", "24", "12", "all"}));
+}
