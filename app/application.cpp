@@ -5,7 +5,7 @@
 namespace app {
 
 Application::Application(host::Host& host, const ViewCatalogue& views, history::DrawHistory history,
-              HistorySaver saveHistory)
+                         HistorySaver saveHistory)
     : host_(host), manager_(host), state_(views, std::move(history), std::move(saveHistory)) {
   // The desktop's close button ends the program from any window, as "Exit Program" would; an
   // entry being made is discarded.

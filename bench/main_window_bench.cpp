@@ -1,8 +1,8 @@
 // The main window's first paint: frame, erase, picture and the eleven buttons, then the present.
 #include <benchmark/benchmark.h>
 
-#include "program/headless_session.h"
 #include "history/shipped_history.h"
+#include "program/headless_session.h"
 
 namespace {
 

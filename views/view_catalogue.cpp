@@ -30,11 +30,11 @@ void open(MainWindow& opener) {
 
 // The views of the main window's buttons 1000..1009, in button order.
 constexpr std::array<Opener, 10> ViewOpeners{
-    &open<FrequencyAnalyzerWindow>,  &open<RegressionAnalyzerWindow>,
+    &open<FrequencyAnalyzerWindow>,   &open<RegressionAnalyzerWindow>,
     &open<ConjunctionAnalyzerWindow>, &open<OverdueChartWindow>,
-    &open<FrequencyChartDateWindow>, &open<PatternsWindow>,
-    &open<DataEntryDateWindow>,      &open<TrendGraphDateWindow>,
-    &open<SkippingHabitWindow>,      &open<RandomGeneratorWindow>,
+    &open<FrequencyChartDateWindow>,  &open<PatternsWindow>,
+    &open<DataEntryDateWindow>,       &open<TrendGraphDateWindow>,
+    &open<SkippingHabitWindow>,       &open<RandomGeneratorWindow>,
 };
 
 class Catalogue final : public app::ViewCatalogue {

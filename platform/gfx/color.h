@@ -12,7 +12,9 @@ struct Color {
   std::uint8_t unused = 0;
 
   // Packed as 0x00RRGGBB, the pixel format of Bitmap.
-  constexpr std::uint32_t pixel() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
+  constexpr std::uint32_t pixel() const {
+    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+  }
   static constexpr Color fromPixel(std::uint32_t p) {
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p)};

@@ -35,13 +35,16 @@ struct Rect {
 inline Rect Rect::intersect(const Rect& o) const {
   Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
          right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
-  if (r.empty()) return {};
+  if (r.empty())
+    return {};
   return r;
 }
 
 inline Rect Rect::unite(const Rect& o) const {
-  if (empty()) return o;
-  if (o.empty()) return *this;
+  if (empty())
+    return o;
+  if (o.empty())
+    return *this;
   return {left < o.left ? left : o.left, top < o.top ? top : o.top,
           right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
 }

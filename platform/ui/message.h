@@ -16,8 +16,8 @@ enum class MessageType {
   LButtonDown,  // point: client coordinates of the target
   LButtonUp,
   MouseMove,
-  KeyDown,      // key, shift, character
-  Close,        // the system menu's Close (or the desktop's close button)
+  KeyDown,  // key, shift, character
+  Close,    // the system menu's Close (or the desktop's close button)
 };
 
 struct Message {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "program/headless_session.h"
 #include "history/draw_history.h"
 #include "history/shipped_history.h"
 #include "platform/ui/dialog.h"
+#include "program/headless_session.h"
 
 namespace app_test {
 
-using program::Action;
 using app::ViewState;
+using program::Action;
 
 // A fresh program over a headless host, on the shipped history.
 class ProgramTest : public ::testing::Test {
