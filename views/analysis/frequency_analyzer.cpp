@@ -1,5 +1,7 @@
 #include "views/analysis/frequency_analyzer.h"
 
+#include "history/number_counts.h"
+
 namespace views {
 
 namespace {
@@ -8,11 +10,8 @@ constexpr CountChartLimits FrequencyLimits{
 }
 
 FrequencyFigures computeFrequencyFigures(const history::DrawHistory& history, int drawsToTest) {
-  std::array<std::int16_t, 31> counts{};
-  for (int row = history::spanStartRow[static_cast<std::size_t>(drawsToTest)];
-       row <= history::RecentRows; ++row)
-    for (std::uint8_t number : history.recentRow(row))
-      ++counts[number];
+  const history::NumberCounts counts = history::countRecentRows(
+      history, history::spanStartRow[static_cast<std::size_t>(drawsToTest)], history::RecentRows);
   return {layOutCountChart(counts, 0, FrequencyLimits), drawsToTest};
 }
 

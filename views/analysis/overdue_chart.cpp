@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "history/number_counts.h"
 #include "history/span_tables.h"
 
 namespace views {
@@ -27,11 +28,9 @@ std::int16_t ratingScaleFor(double range) {
 OverdueRatings overdueRatings(const history::DrawHistory& history) {
   OverdueRatings rating{};
   for (int k = 1; k <= 5; ++k) {
-    std::array<std::int16_t, 31> counts{};
-    for (int row = history::spanStartRow[static_cast<std::size_t>(k)];
-         row < history::spanStartRow[static_cast<std::size_t>(k + 1)]; ++row)
-      for (std::uint8_t number : history.recentRow(row))
-        ++counts[number];
+    const history::NumberCounts counts =
+        history::countRecentRows(history, history::spanStartRow[static_cast<std::size_t>(k)],
+                                 history::spanStartRow[static_cast<std::size_t>(k + 1)] - 1);
     const double divisor = history::spanHalf[static_cast<std::size_t>(k)];
     for (int n = 1; n <= 30; ++n)
       rating[static_cast<std::size_t>(n)] -=
