@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/fixed_point_text.h"
+#include "app/view_painting.h"
 #include "history/span_tables.h"
 
 namespace views {
@@ -14,8 +15,6 @@ using app::fitted;
 using app::fixedPointText;
 using app::padLeft;
 
-constexpr std::array<std::string_view, 5> Captions{
-    "Past 208 Draws", "Past 104 Draws", "Past 52 Draws", "Past 24 Draws", "Past 12 Draws"};
 // A drawn mark is this many pixels tall: the graph's scale for a frequency of 1.
 constexpr double PixelsPerUnit = 270;
 constexpr int LineRightX = 629;
@@ -28,7 +27,7 @@ SpanRegression regressionOver(const std::array<bool, 209>& drawn, int k) {
   SpanRegression s;
   s.span = history::spanLength[static_cast<std::size_t>(k)];
   s.startRow = history::spanStartRow[static_cast<std::size_t>(k)];
-  s.caption = Captions[static_cast<std::size_t>(k - 1)];
+  s.caption = app::spanCaption(k);
   s.textRow = 15 * k + 3;
   s.anchor = 365 - 34 * (k + 1);
 
