@@ -2,14 +2,11 @@
 // click sends (EntryToggle), and the window's whole paint; compare with BM_FillClientArea.
 #include <benchmark/benchmark.h>
 
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
-#include "program/headless_session.h"
 #include "views/dated/data_entry.h"
-#include "views/dated/data_entry_window.h"
 
 namespace {
-
-constexpr gfx::Rect ClientArea{1, 39, 639, 479};
 
 void BM_EntryToggleNumbers(benchmark::State& state) {
   views::EntryNumbers entry{5, 6, 18, 23, 24};
@@ -22,37 +19,22 @@ void BM_EntryToggleNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_EntryToggleNumbers);
 
-// Runs `body` with the entry window open on the newest draw.
-template <typename Body>
-void withEntryWindow(Body body) {
-  program::HeadlessSession session{history::shippedHistory()};
-  session.run(
-      {program::Action::press(1006), program::Action::press(1020), program::Action::then([&] {
-         body(*static_cast<views::DataEntryWindow*>(session.manager().activeWindow()));
-       })});
-}
+// The entry window, open on the newest draw.
+const std::vector<int> EntryWindowPresses{1006, 1020};
 
 void BM_DataEntryToggleCommand(benchmark::State& state) {
-  withEntryWindow([&](views::DataEntryWindow& window) {
-    window.state().lastClickX = 170;
-    window.state().lastClickY = 270;
-    for (auto _ : state) {
-      window.EntryToggle();
-      benchmark::ClobberMemory();
-    }
-  });
+  bench_support::timeOpenWindow(
+      state, history::shippedHistory(), EntryWindowPresses,
+      [](app::MainWindow& window) { window.EntryToggle(); },
+      [](app::ProgramState& program) {
+        program.lastClickX = 170;
+        program.lastClickY = 270;
+      });
 }
 BENCHMARK(BM_DataEntryToggleCommand);
 
 void BM_DataEntryPaint(benchmark::State& state) {
-  withEntryWindow([&](views::DataEntryWindow& window) {
-    gfx::Bitmap screen(640, 480);
-    gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-    for (auto _ : state) {
-      window.paint(dc);
-      benchmark::ClobberMemory();
-    }
-  });
+  bench_support::timePaint(state, history::shippedHistory(), EntryWindowPresses);
 }
 BENCHMARK(BM_DataEntryPaint);
 

@@ -1,6 +1,6 @@
 // The date-selection window: the calendar refresh that every navigation runs, and the whole
 // panel paint; beside BM_FillClientArea.
-#include "bench/dated_view_paint.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The frequency chart: its counting up to the newest stored draw and over the longest history
 // the calendar can date, and its whole paint; beside BM_FillClientArea.
-#include "bench/dated_view_paint.h"
 #include "bench/long_history.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/dated/frequency_chart.h"
 

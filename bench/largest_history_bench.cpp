@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/dated_view_paint.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
 #include "tests/support/history_fixtures.h"

@@ -5,7 +5,6 @@
 #include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
-#include "program/headless_session.h"
 #include "views/analysis/skipping_habit.h"
 
 namespace {
@@ -44,14 +43,8 @@ BENCHMARK(BM_SkippingHabitPaint)->Arg(1)->Arg(6);
 
 // The redraw of the internal command: the table alone.
 void BM_DrawSkippingTable(benchmark::State& state) {
-  program::HeadlessSession session{history::shippedHistory()};
-  session.run({program::Action::press(1008), program::Action::then([&] {
-                 auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
-                 for (auto _ : state) {
-                   view->DrawSkippingTable();
-                   benchmark::ClobberMemory();
-                 }
-               })});
+  bench_support::timeOpenWindow(state, history::shippedHistory(), {1008},
+                                [](app::MainWindow& view) { view.DrawSkippingTable(); });
 }
 BENCHMARK(BM_DrawSkippingTable);
 

@@ -1,7 +1,7 @@
 // The trend graph: its line over the 222 stored draws and over the full 600 draws of a long
 // history, and its whole paint for both; beside BM_FillClientArea.
-#include "bench/dated_view_paint.h"
 #include "bench/long_history.h"
+#include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
 #include "views/dated/trend_graph.h"
 

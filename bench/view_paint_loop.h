@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/main_window.h"
 #include "history/shipped_history.h"
@@ -10,23 +11,44 @@
 
 namespace bench_support {
 
-// Opens the view of main-window button `button` over the shipped history, lets `prepare` set the
-// program-wide values it is to show, and times its whole paint into a screen of its own.
+inline constexpr gfx::Rect ClientArea{1, 39, 639, 479};
+
+// Opens a window through these presses from the main window, lets `prepare` set the
+// program-wide values it is to show, and runs `body` on it once per benchmark iteration.
+inline void timeOpenWindow(benchmark::State& state, history::DrawHistory history,
+                           const std::vector<int>& presses,
+                           const std::function<void(app::MainWindow&)>& body,
+                           const std::function<void(app::ProgramState&)>& prepare = {}) {
+  program::HeadlessSession session{std::move(history)};
+  std::vector<program::Action> actions;
+  for (int id : presses)
+    actions.push_back(program::Action::press(id));
+  actions.push_back(program::Action::then([&] {
+    auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
+    if (prepare)
+      prepare(view->state());
+    for (auto _ : state) {
+      body(*view);
+      benchmark::ClobberMemory();
+    }
+  }));
+  session.run(actions);
+}
+
+// The whole paint of the window that the presses open, into a screen of its own.
+inline void timePaint(benchmark::State& state, history::DrawHistory history,
+                      const std::vector<int>& presses,
+                      const std::function<void(app::ProgramState&)>& prepare = {}) {
+  gfx::Bitmap screen(640, 480);
+  gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
+  timeOpenWindow(
+      state, std::move(history), presses, [&](app::MainWindow& view) { view.paint(dc); }, prepare);
+}
+
+// The whole paint of the view of main-window button `button` over the shipped history.
 inline void timeViewPaint(benchmark::State& state, int button,
                           const std::function<void(app::ProgramState&)>& prepare = {}) {
-  constexpr gfx::Rect ClientArea{1, 39, 639, 479};
-  program::HeadlessSession session{history::shippedHistory()};
-  session.run({program::Action::press(button), program::Action::then([&] {
-                 auto* view = static_cast<app::MainWindow*>(session.manager().activeWindow());
-                 if (prepare)
-                   prepare(view->state());
-                 gfx::Bitmap screen(640, 480);
-                 gfx::DeviceContext dc(screen, {ClientArea.left, ClientArea.top}, {ClientArea});
-                 for (auto _ : state) {
-                   view->paint(dc);
-                   benchmark::ClobberMemory();
-                 }
-               })});
+  timePaint(state, history::shippedHistory(), {button}, prepare);
 }
 
 }  // namespace bench_support
