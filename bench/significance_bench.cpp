@@ -2,29 +2,12 @@
 // calendar can date, every draw of it tested.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <numeric>
-#include <random>
-
 #include "history/shipped_history.h"
 #include "history/stored_draw_block.h"
 #include "stats/number_significance.h"
+#include "tests/support/history_fixtures.h"
 
 namespace {
-
-// The largest history, of seeded random draws.
-history::DrawHistory largestHistory() {
-  std::mt19937 random(14);
-  std::array<std::uint8_t, 30> numbers;
-  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-  std::vector<history::Draw> draws(history::MaxDrawCount);
-  for (history::Draw& draw : draws) {
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    std::copy_n(numbers.begin(), 5, draw.begin());
-    std::sort(draw.begin(), draw.end());
-  }
-  return history::DrawHistory::fromArchive(draws);
-}
 
 void BM_SignificanceShipped(benchmark::State& state) {
   const history::DrawHistory history = history::shippedHistory();
@@ -35,7 +18,7 @@ void BM_SignificanceShipped(benchmark::State& state) {
 BENCHMARK(BM_SignificanceShipped)->Arg(12)->Arg(208)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_SignificanceLargest(benchmark::State& state) {
-  const history::DrawHistory history = largestHistory();
+  const history::DrawHistory history = test_support::randomHistory(history::MaxDrawCount, 14);
   for (auto _ : state)
     benchmark::DoNotOptimize(stats::computeSignificance(history, history.drawCount()));
 }

@@ -2,21 +2,12 @@
 // largest history the calendar can date, and the whole paint, beside BM_FillClientArea.
 #include <benchmark/benchmark.h>
 
+#include "bench/long_history.h"
 #include "bench/view_paint_loop.h"
 #include "history/shipped_history.h"
-#include "history/stored_draw_block.h"
 #include "views/analysis/skipping_habit.h"
 
 namespace {
-
-// MaxDrawCount draws, each number about as often as in a real history.
-history::DrawHistory largestHistory() {
-  std::vector<history::Draw> draws(static_cast<std::size_t>(history::MaxDrawCount));
-  for (std::size_t i = 0; i < draws.size(); ++i)
-    for (std::size_t c = 0; c < 5; ++c)
-      draws[i][c] = static_cast<std::uint8_t>((i * 7 + c * 6) % 30 + 1);
-  return history::DrawHistory::fromArchive(draws);
-}
 
 void BM_CountSkips(benchmark::State& state) {
   const history::DrawHistory history = history::shippedHistory();
@@ -27,7 +18,7 @@ void BM_CountSkips(benchmark::State& state) {
 BENCHMARK(BM_CountSkips)->DenseRange(1, 6);
 
 void BM_CountSkipsLargestHistory(benchmark::State& state) {
-  const history::DrawHistory history = largestHistory();
+  const history::DrawHistory history = bench_support::longestHistory();
   for (auto _ : state)
     benchmark::DoNotOptimize(views::CountSkips(history, 13, views::AllDrawsSpan));
 }
