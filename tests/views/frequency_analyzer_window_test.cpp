@@ -3,6 +3,7 @@
 #include "app/view_painting.h"
 #include "program/headless_session.h"
 #include "tests/support/history_fixtures.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 #include "views/analysis/frequency_analyzer.h"
 
@@ -14,13 +15,10 @@ namespace colors = gfx::colors;
 
 // The Frequency Analyzer's client area after pressing these buttons in it.
 gfx::Bitmap paintedView(const history::DrawHistory& history, std::vector<int> spanButtons = {}) {
-  program::HeadlessSession session{history};
-  gfx::Bitmap client;
   std::vector<Action> actions{Action::press(1000)};
   for (int id : spanButtons)
     actions.push_back(Action::press(id));
-  EXPECT_EQ(session.run(actions, [&] { client = session.activeClientArea(); }), "");
-  return client;
+  return test_support::paintedAfter(history, actions).client;
 }
 
 class FrequencyAnalyzerWindowTest : public ::testing::Test {

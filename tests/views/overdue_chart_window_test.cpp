@@ -2,7 +2,7 @@
 
 #include "app/view_painting.h"
 #include "history/shipped_history.h"
-#include "program/headless_session.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 #include "views/analysis/overdue_chart.h"
 
@@ -14,12 +14,9 @@ namespace colors = gfx::colors;
 
 class OverdueChartWindowTest : public ::testing::Test {
  protected:
-  OverdueChartWindowTest() {
-    program::HeadlessSession session{history::shippedHistory()};
-    EXPECT_EQ(session.run({Action::press(1003)}, [&] { client = session.activeClientArea(); }), "");
-  }
   views::OverdueFigures figures = views::computeOverdueFigures(history::shippedHistory());
-  gfx::Bitmap client;
+  gfx::Bitmap client =
+      test_support::paintedAfter(history::shippedHistory(), {Action::press(1003)}).client;
 };
 
 TEST_F(OverdueChartWindowTest, BarsReachTheirTopsInDarkRed) {

@@ -6,6 +6,7 @@
 #include "history/shipped_history.h"
 #include "program/headless_session.h"
 #include "tests/support/drawn_rows_fixture.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 #include "views/analysis/regression_analyzer.h"
 
@@ -38,12 +39,8 @@ constexpr gfx::Color SpanColors[] = {colors::Blue, colors::DarkGreen, colors::Gr
 
 // The Regression Analyzer's client area after these actions in it.
 gfx::Bitmap paintedView(const history::DrawHistory& history, std::vector<Action> inView) {
-  program::HeadlessSession session{history};
-  gfx::Bitmap client;
-  std::vector<Action> actions{Action::press(1001)};
-  actions.insert(actions.end(), inView.begin(), inView.end());
-  EXPECT_EQ(session.run(actions, [&] { client = session.activeClientArea(); }), "");
-  return client;
+  inView.insert(inView.begin(), Action::press(1001));
+  return test_support::paintedAfter(history, inView).client;
 }
 
 // Number 7 drawn in rows 20 and 60 only: the spans but the first never hold it, so their lines

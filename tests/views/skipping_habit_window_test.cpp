@@ -5,6 +5,7 @@
 #include "app/view_painting.h"
 #include "history/shipped_history.h"
 #include "program/headless_session.h"
+#include "tests/support/painted_view.h"
 #include "tests/support/pixel_probe.h"
 #include "views/analysis/skipping_habit.h"
 
@@ -15,13 +16,9 @@ using test_support::textAt;
 namespace colors = gfx::colors;
 
 // The table's client area after opening it and applying `more`.
-gfx::Bitmap paintedTable(const std::vector<Action>& more = {}) {
-  program::HeadlessSession session{history::shippedHistory()};
-  std::vector<Action> actions{Action::press(1008)};
-  actions.insert(actions.end(), more.begin(), more.end());
-  gfx::Bitmap client;
-  EXPECT_EQ(session.run(actions, [&] { client = session.activeClientArea(); }), "");
-  return client;
+gfx::Bitmap paintedTable(std::vector<Action> more = {}) {
+  more.insert(more.begin(), Action::press(1008));
+  return test_support::paintedAfter(history::shippedHistory(), more).client;
 }
 
 // Every cell shows its count in purple, right-aligned in three characters; a zero leaves the
