@@ -1,22 +1,17 @@
 // The Regression Analyzer: its computation and its whole paint for a few numbers, to set beside
 // BM_FillClientArea (one plain fill of the client area) in the same run.
+#include <algorithm>
+
 #include "bench/view_paint_loop.h"
+#include "history/number_counts.h"
 #include "views/analysis/regression_analyzer.h"
 
 namespace {
 
 // The shipped history's most drawn number over the last 208 draws: the most marks.
 int mostDrawn(const history::DrawHistory& history) {
-  int best = 1;
-  std::size_t most = 0;
-  for (int n = 1; n <= 30; ++n) {
-    const std::size_t drawn = views::computeRegressionFigures(history, n).drawnRows.size();
-    if (drawn > most) {
-      most = drawn;
-      best = n;
-    }
-  }
-  return best;
+  const history::NumberCounts counts = history::countRecentRows(history, 1, history::RecentRows);
+  return static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
 }
 
 // The benchmark's argument as a tested number; 0 stands for the most drawn one.
