@@ -121,6 +121,13 @@ TEST_F(SkippingHabitWindowTest, EverySpanItem) {
   }
 }
 
+// Marks the open table's border at (300,32) green, where a full paint would cover the mark.
+Action markTheBorder(program::HeadlessSession& session) {
+  return Action::then([&session] {
+    session.manager().activeWindow()->clientDC().setPixel(300, 32, colors::Green);
+  });
+}
+
 // The number buttons and items redraw the table at once: a mark that a full paint would cover
 // (on a border line) stays, while the table shows the new number.
 TEST_F(SkippingHabitWindowTest, NumberControlsRedrawOnlyTheTable) {
@@ -134,10 +141,7 @@ TEST_F(SkippingHabitWindowTest, NumberControlsRedrawOnlyTheTable) {
                         {{Action::menu(609)}, 9}};
   for (const Case& c : cases) {
     program::HeadlessSession session{shipped};
-    std::vector<Action> actions{Action::press(1008), Action::then([&] {
-                                  session.manager().activeWindow()->clientDC().setPixel(
-                                      300, 32, colors::Green);
-                                })};
+    std::vector<Action> actions{Action::press(1008), markTheBorder(session)};
     actions.insert(actions.end(), c.actions.begin(), c.actions.end());
     gfx::Bitmap client;
     ASSERT_EQ(session.run(actions, [&] { client = session.activeClientArea(); }), "");
@@ -151,11 +155,7 @@ TEST_F(SkippingHabitWindowTest, NumberControlsRedrawOnlyTheTable) {
 TEST_F(SkippingHabitWindowTest, SpanItemsRedrawOnlyTheTable) {
   program::HeadlessSession session{shipped};
   gfx::Bitmap client;
-  ASSERT_EQ(session.run({Action::press(1008), Action::then([&] {
-                           session.manager().activeWindow()->clientDC().setPixel(300, 32,
-                                                                                 colors::Green);
-                         }),
-                         Action::menu(103)},
+  ASSERT_EQ(session.run({Action::press(1008), markTheBorder(session), Action::menu(103)},
                         [&] { client = session.activeClientArea(); }),
             "");
   EXPECT_EQ(client.at(300, 32), colors::Green);
