@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/drawing_primitives.h"
+#include "app/fixed_point_text.h"
 
 namespace app {
 
@@ -30,10 +31,7 @@ std::string_view spanCaption(int drawsToTest) {
 }
 
 std::string rightAligned(int value, int width) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+  return padLeft(std::to_string(value), width);
 }
 
 }  // namespace app
