@@ -1,5 +1,6 @@
 #include "app/view_painting.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/drawing_primitives.h"
@@ -32,6 +33,12 @@ std::string_view spanCaption(int drawsToTest) {
 
 std::string rightAligned(int value, int width) {
   return padLeft(std::to_string(value), width);
+}
+
+std::string centred(std::string_view text, int width) {
+  const int missing = std::max(width - static_cast<int>(text.size()), 0);
+  const std::string margin(static_cast<std::size_t>(missing + 1) / 2, ' ');
+  return margin + std::string(text) + margin;
 }
 
 }  // namespace app
