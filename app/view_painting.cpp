@@ -1,8 +1,10 @@
 #include "app/view_painting.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/drawing_primitives.h"
+#include "app/fixed_point_text.h"
 
 namespace app {
 
@@ -30,10 +32,13 @@ std::string_view spanCaption(int drawsToTest) {
 }
 
 std::string rightAligned(int value, int width) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+  return padLeft(std::to_string(value), width);
+}
+
+std::string centred(std::string_view text, int width) {
+  const int missing = std::max(width - static_cast<int>(text.size()), 0);
+  const std::string margin(static_cast<std::size_t>(missing + 1) / 2, ' ');
+  return margin + std::string(text) + margin;
 }
 
 }  // namespace app

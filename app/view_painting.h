@@ -27,4 +27,8 @@ std::string_view spanCaption(int drawsToTest);
 // The decimal text of value right-aligned in `width` characters.
 std::string rightAligned(int value, int width);
 
+// `text` with a space added on both sides until it is at least `width` characters long: centred,
+// one character wider than `width` when the two differ by an odd count.
+std::string centred(std::string_view text, int width);
+
 }  // namespace app

@@ -93,18 +93,14 @@ std::string HeadlessSession::apply(const Action& action) {
       host_.push(wake);
       return {};
     case Action::Kind::Click: {
-      const gfx::Size size = active->clientSize();
-      if (action.point.x < 0 || action.point.y < 0 || action.point.x >= size.width ||
-          action.point.y >= size.height)
+      if (!active->clientRect().contains(action.point))
         return action.label + ": outside the client area of \"" + active->title() + "\"";
       const gfx::Point origin = active->clientOrigin();
       host_.pushClick({origin.x + action.point.x, origin.y + action.point.y});
       return {};
     }
     case Action::Kind::ScreenClick: {
-      const gfx::Bitmap& screen = manager().screen();
-      if (action.point.x < 0 || action.point.y < 0 || action.point.x >= screen.width() ||
-          action.point.y >= screen.height())
+      if (!manager().screen().bounds().contains(action.point))
         return action.label + ": outside the screen";
       host_.pushClick(action.point);
       return {};

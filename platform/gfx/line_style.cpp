@@ -1,5 +1,6 @@
 #include "platform/gfx/line_style.h"
 
+#include <array>
 #include <span>
 
 namespace gfx {
@@ -12,7 +13,7 @@ constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
 constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
 
-std::span<const int> runsOf(PenStyle style) {
+constexpr std::span<const int> runsOf(PenStyle style) {
   switch (style) {
     case PenStyle::Dash:
       return kDash;
@@ -29,14 +30,6 @@ std::span<const int> runsOf(PenStyle style) {
   return {};
 }
 
-}  // namespace
-
-bool isPatterned(PenStyle style) {
-  return !runsOf(style).empty();
-}
-
-namespace {
-
 constexpr std::uint32_t bitsOfRuns(std::span<const int> runs) {
   if (runs.empty())
     return (1u << kPatternCycle) - 1u;
@@ -51,11 +44,18 @@ constexpr std::uint32_t bitsOfRuns(std::span<const int> runs) {
 }
 
 // Indexed by PenStyle; worked out once, at compile time.
-constexpr std::uint32_t kPatterns[] = {bitsOfRuns({}),          bitsOfRuns(kDash),
-                                       bitsOfRuns(kDot),        bitsOfRuns(kDashDot),
-                                       bitsOfRuns(kDashDotDot), bitsOfRuns({})};
+constexpr auto kPatterns = [] {
+  std::array<std::uint32_t, static_cast<std::size_t>(PenStyle::Null) + 1> patterns{};
+  for (std::size_t style = 0; style < patterns.size(); ++style)
+    patterns[style] = bitsOfRuns(runsOf(static_cast<PenStyle>(style)));
+  return patterns;
+}();
 
 }  // namespace
+
+bool isPatterned(PenStyle style) {
+  return !runsOf(style).empty();
+}
 
 std::uint32_t patternBits(PenStyle style) {
   return kPatterns[static_cast<std::size_t>(style)];

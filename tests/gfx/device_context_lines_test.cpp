@@ -9,16 +9,9 @@
 namespace gfx {
 namespace {
 
+using testing::countColor;
 using testing::picture;
 using testing::rows;
-
-int countColor(const Bitmap& b, Color c) {
-  int n = 0;
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x)
-      n += b.at(x, y) == c ? 1 : 0;
-  return n;
-}
 
 Bitmap lineOnWhite(Point from, Point to, Pen pen, int size = 16) {
   Bitmap bitmap(size, size, colors::White);

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
+#include "tests/gfx/picture.h"
 
 namespace gfx {
 namespace {
@@ -32,13 +33,7 @@ class Text : public ::testing::Test {
     }
   }
 
-  int countOf(Color c) const {
-    int n = 0;
-    for (int y = 0; y < bitmap.height(); ++y)
-      for (int x = 0; x < bitmap.width(); ++x)
-        n += bitmap.at(x, y) == c ? 1 : 0;
-    return n;
-  }
+  int countOf(Color c) const { return testing::countColor(bitmap, c); }
 
   const Font& font = Font::system();
   Bitmap bitmap{120, 40, colors::Green};

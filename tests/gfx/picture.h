@@ -35,6 +35,15 @@ inline std::string picture(const Bitmap& bitmap, const Rect& area) {
   return out;
 }
 
+// How many pixels of the bitmap have colour c.
+inline int countColor(const Bitmap& bitmap, Color c) {
+  int n = 0;
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x)
+      n += bitmap.at(x, y) == c ? 1 : 0;
+  return n;
+}
+
 // The rows of an expected picture joined the way picture() writes them.
 inline std::string rows(const std::vector<std::string>& lines) {
   std::string out;

@@ -1,7 +1,6 @@
 #include "views/dated/data_entry.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/view_painting.h"
 
@@ -28,22 +27,14 @@ std::optional<int> numberAtClick(int x, int y) {
 }
 
 bool toggleEntryNumber(EntryNumbers& entry, int number) {
-  bool deselected = false;
-  for (std::uint8_t& slot : entry)
-    if (!deselected && slot == number) {
-      slot = 0;
-      deselected = true;
-    }
-  if (!deselected) {
-    const auto empty = std::find(entry.begin(), entry.end(), 0);
-    if (empty != entry.end())
-      *empty = static_cast<std::uint8_t>(number);
+  const auto chosen = std::find(entry.begin(), entry.end(), number);
+  const bool deselected = chosen != entry.end();
+  if (deselected) {
+    *chosen = 0;
+  } else if (const auto empty = std::find(entry.begin(), entry.end(), 0); empty != entry.end()) {
+    *empty = static_cast<std::uint8_t>(number);
   }
-  // The exchange sort of the slots: every pair in turn, the greater value moved back.
-  for (std::size_t a = 0; a + 1 < entry.size(); ++a)
-    for (std::size_t b = a + 1; b < entry.size(); ++b)
-      if (entry[a] > entry[b])
-        std::swap(entry[a], entry[b]);
+  std::sort(entry.begin(), entry.end());
   return deselected;
 }
 

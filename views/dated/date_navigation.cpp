@@ -1,5 +1,7 @@
 #include "views/dated/date_navigation.h"
 
+#include <algorithm>
+
 #include "history/draw_calendar.h"
 #include "history/span_tables.h"
 
@@ -10,53 +12,32 @@ namespace {
 using history::NewDrawRow;
 using history::RecentRows;
 
-// The step of "Go Back" / "Go Forward" item 301..304 / 401..404.
-int itemStep(int id) {
-  constexpr int steps[] = {100, 200, 500, 1000};
-  return steps[id % 100 - 1];
+// How far a step control moves the selection: back (< 0) or ahead, 1 or 8 draws for the
+// buttons 1021..1024, 100..1000 for the "Go Back" / "Go Forward" items 301..304 / 401..404.
+int stepOf(int id) {
+  constexpr int buttonSteps[] = {-1, 1, -8, 8};
+  constexpr int itemSteps[] = {100, 200, 500, 1000};
+  if (isNavigationButton(id))
+    return buttonSteps[id - 1021];
+  const int step = itemSteps[id % 100 - 1];
+  return id < 400 ? -step : step;
 }
 
 // Variants 5 and 8: the archive index alone.
 int navigateIndex(int id, int index, int drawCount) {
   const int last = drawCount - 1;
-  switch (id) {
-    case 1021:
-      return index > 0 ? index - 1 : index;
-    case 1022:
-      return index < last ? index + 1 : index;
-    case 1023:
-      return index > 7 ? index - 8 : 0;
-    case 1024:
-      return index < drawCount - 8 ? index + 8 : last;
-    case 1025:
-      return 0;
-    case 1026:
-      return last;
-    default:
-      break;
-  }
-  const int step = itemStep(id);
-  if (id < 400)
-    return index >= step ? index - step : 0;
-  return index < drawCount - step ? index + step : last;
+  if (id == 1025)
+    return 0;
+  if (id == 1026)
+    return last;
+  return std::clamp(index + stepOf(id), 0, last);
 }
 
 // Variant 7: the recent-table row, up to lastRow; the index follows it.
 int navigateRow(int id, int row, int lastRow) {
-  switch (id) {
-    case 1021:
-      return row > 1 ? row - 1 : row;
-    case 1022:
-      return row < lastRow ? row + 1 : row;
-    case 1023:
-      return row > 8 ? row - 8 : 1;
-    case 1024:
-      return row < lastRow - 7 ? row + 8 : lastRow;
-    case 1026:
-      return RecentRows;
-    default:
-      return row;
-  }
+  if (id == 1026)
+    return RecentRows;
+  return std::clamp(row + stepOf(id), 1, lastRow);
 }
 
 }  // namespace

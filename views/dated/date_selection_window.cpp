@@ -15,7 +15,7 @@ namespace colors = gfx::colors;
 namespace {
 
 constexpr int CalendarRefreshCommand = 11115;
-constexpr std::size_t DateLineWidth = 50;
+constexpr int DateLineWidth = 50;
 
 app::ButtonSpecs dateButtons(ViewState variant, std::string_view actionCaption) {
   app::ButtonSpecs buttons{{1020, actionCaption, 318, 310, 310, 60},
@@ -69,11 +69,8 @@ void DateSelectionWindow::CalendarRefresh() {
   const history::DrawDate date = history::dateOfDraw(s.selectedDraw);
   s.selectedDate.update(s.selectedDraw);
 
-  std::string dateLine = s.selectedDate.selectedDateText;
-  while (dateLine.size() < DateLineWidth)
-    dateLine = " " + dateLine + " ";
   dc.setTextColor(colors::Yellow);
-  dc.textOut(320, 96, dateLine);
+  dc.textOut(320, 96, app::centred(s.selectedDate.selectedDateText, DateLineWidth));
 
   DrawMonthCalendar(dc, date);
 

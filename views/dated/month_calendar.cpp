@@ -5,7 +5,7 @@
 namespace views {
 
 namespace {
-constexpr std::size_t TitleWidth = 30;
+constexpr int TitleWidth = 30;
 }
 
 int firstColumnOf(int month, int year) {
@@ -19,10 +19,10 @@ int firstColumnOf(int month, int year) {
 
 MonthCalendar monthCalendar(const history::DrawDate& date) {
   MonthCalendar calendar;
-  calendar.title = std::string(history::MonthNames[static_cast<std::size_t>(date.month)]) + "  " +
-                   std::to_string(date.year);
-  while (calendar.title.size() < TitleWidth)
-    calendar.title = " " + calendar.title + " ";
+  calendar.title =
+      app::centred(std::string(history::MonthNames[static_cast<std::size_t>(date.month)]) + "  " +
+                       std::to_string(date.year),
+                   TitleWidth);
 
   calendar.firstColumn = firstColumnOf(date.month, date.year);
   const int length = history::monthLength(date.month, date.year);
