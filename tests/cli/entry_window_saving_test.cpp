@@ -87,7 +87,7 @@ class EntryWindowSaving : public testing::Test {
     return lines(r.out);
   }
   gfx::Bitmap renderedClient(std::vector<std::string> actions) {
-    const std::string png = (cli.scratch() / "client.png").string();
+    const std::string png = cli.scratchFile("client.png");
     actions.insert(actions.end(), {"--client", "--out", png});
     EXPECT_EQ(cli.run(with("render", actions)).exitCode, 0);
     return gfx::readPng(png);
