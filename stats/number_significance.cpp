@@ -9,6 +9,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "history/number_counts.h"
+
 namespace stats {
 namespace {
 
@@ -95,9 +97,9 @@ SignificanceFigures computeSignificance(const history::DrawHistory& history, int
                                 " draws, not " + std::to_string(draws));
   SignificanceFigures f;
   f.draws = draws;
-  for (int i = history.drawCount() - draws; i < history.drawCount(); ++i)
-    for (std::uint8_t number : history.archiveEntry(i))
-      ++f.counts[number - 1u];
+  const history::NumberCounts counts =
+      history::countArchive(history, history.drawCount() - draws, history.drawCount() - 1);
+  std::copy(counts.begin() + 1, counts.end(), f.counts.begin());
 
   const double n = draws;
   f.expected = n * NumberChance;

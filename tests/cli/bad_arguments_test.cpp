@@ -33,7 +33,7 @@ TEST_P(BadArgumentsTest, IsRefusedWithItsReasonAndChangesNothing) {
   const BadArguments& bad = GetParam();
   // A saved history of 223 draws, so that a change or an addition would show.
   ASSERT_EQ(cli.run({"add", "1", "2", "3", "4", "5"}).exitCode, 0);
-  const std::string png = (cli.scratch() / "out.png").string();
+  const std::string png = cli.scratchFile("out.png");
   std::vector<std::string> args = bad.args;
   for (std::string& arg : args)
     if (arg == "OUT")

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gfx/png_writer.h"
-#include "tests/cli/cli_runner.h"
+#include "tests/cli/cli_json.h"
 
 namespace cli_testing {
 namespace {
@@ -18,25 +18,17 @@ constexpr int ClientY = 39;
 class DatedCommandsTest : public ::testing::Test {
  protected:
   CliRunner cli;
-  std::string out(const char* name) { return (cli.scratch() / name).string(); }
-  nlohmann::json json(const std::vector<std::string>& args) {
-    std::vector<std::string> all = args;
-    all.insert(all.end(), {"--format", "json"});
-    const CliRun run = cli.run(all);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::json::parse(run.out);
-  }
 };
 
 TEST_F(DatedCommandsTest, ChartBarsMatchTheRenderedChart) {
-  const auto chart = json({"chart", "--draw", "220"});
+  const auto chart = jsonOf(cli, {"chart", "--draw", "220", "--format", "json"});
   EXPECT_EQ(chart["toText"], "Monday February 24, 1997      (221 Draws)");
   EXPECT_EQ(chart["counts"].size(), 30u);
   ASSERT_EQ(cli.run({"render", "--press", "1004", "--press", "1021", "--press", "1020", "--out",
-                     out("c.png")})
+                     cli.scratchFile("c.png")})
                 .exitCode,
             0);
-  const gfx::Bitmap screen = gfx::readPng(out("c.png"));
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("c.png"));
   for (int n = 1; n <= 30; ++n) {
     const int height = chart["heights"][n - 1];
     const int top = height == 0 ? 356 : 355 - height;
@@ -47,17 +39,17 @@ TEST_F(DatedCommandsTest, ChartBarsMatchTheRenderedChart) {
 }
 
 TEST_F(DatedCommandsTest, TrendPointsMatchTheRenderedGraph) {
-  const auto trend = json({"trend", "--from", "8", "--number", "2"});
+  const auto trend = jsonOf(cli, {"trend", "--from", "8", "--number", "2", "--format", "json"});
   EXPECT_EQ(trend["spanText"], "214  Draws");
   EXPECT_EQ(trend["lastDraw"], 221);
   EXPECT_EQ(trend["endText"], "Wednesday  February 26, 1997");
   ASSERT_EQ(trend["points"].size(), 215u);
-  EXPECT_EQ(trend["points"][0], (nlohmann::json{7, 220}));
+  EXPECT_EQ(trend["points"][0], (nlohmann::ordered_json{7, 220}));
   ASSERT_EQ(cli.run({"render", "--press", "1007", "--press", "1024", "--press", "1020", "--press",
-                     "1016", "--out", out("t.png")})
+                     "1016", "--out", cli.scratchFile("t.png")})
                 .exitCode,
             0);
-  const gfx::Bitmap screen = gfx::readPng(out("t.png"));
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("t.png"));
   for (std::size_t i = 0; i + 1 < trend["points"].size(); ++i) {
     const int x = trend["points"][i][0];
     const int y = trend["points"][i][1];
@@ -66,7 +58,7 @@ TEST_F(DatedCommandsTest, TrendPointsMatchTheRenderedGraph) {
 }
 
 TEST_F(DatedCommandsTest, CalendarCellsAsDrawn) {
-  const auto calendar = json({"calendar", "--draw", "221"});
+  const auto calendar = jsonOf(cli, {"calendar", "--draw", "221", "--format", "json"});
   EXPECT_EQ(calendar["dateText"], "Wednesday February 26, 1997");
   EXPECT_EQ(calendar["title"], "        February  1997        ");
   EXPECT_EQ(calendar["firstColumn"], 7);

@@ -19,6 +19,7 @@
 #include "platform/ui/dialog.h"
 #include "program/headless_session.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/e2e/child_process.h"
 #include "tests/support/pixel_probe.h"
 
 namespace cli_testing {
@@ -27,27 +28,6 @@ namespace {
 using history::Draw;
 using program::Action;
 namespace colors = gfx::colors;
-
-bool programAvailable(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  for (std::string rest = path ? path : ""; !rest.empty();) {
-    const auto colon = rest.find(':');
-    if (::access((rest.substr(0, colon) + "/" + name).c_str(), X_OK) == 0)
-      return true;
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-  }
-  return false;
-}
-
-pid_t spawn(std::vector<std::string> argv) {
-  std::vector<char*> pointers;
-  for (std::string& arg : argv)
-    pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
-  pid_t pid = -1;
-  return ::posix_spawnp(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0 ? pid
-                                                                                            : -1;
-}
 
 // Waits (a few seconds at most) until another process holds the lock on `file`.
 bool lockIsHeld(const std::filesystem::path& file) {
@@ -87,7 +67,7 @@ class EntryWindowSaving : public testing::Test {
     return lines(r.out);
   }
   gfx::Bitmap renderedClient(std::vector<std::string> actions) {
-    const std::string png = (cli.scratch() / "client.png").string();
+    const std::string png = cli.scratchFile("client.png");
     actions.insert(actions.end(), {"--client", "--out", png});
     EXPECT_EQ(cli.run(with("render", actions)).exitCode, 0);
     return gfx::readPng(png);
@@ -268,22 +248,21 @@ TEST_F(TwoWriters, TheOtherWriterAfterThisSaveKeepsBothDraws) {
 }
 
 TEST_F(TwoWriters, ASaveWaitsWhileAnotherProcessHoldsTheLock) {
-  if (!programAvailable("flock"))
+  if (!e2e::programAvailable("flock"))
     GTEST_SKIP() << "flock(1) is not installed";
   std::filesystem::create_directories(cli.historyFile().parent_path());
   const std::filesystem::path lockFile = cli.historyFile().string() + ".lock";
   const std::filesystem::path marker = cli.scratch() / "released";
   // The other process holds the lock, writes its marker a moment later and lets go.
-  const pid_t holder =
-      spawn({"flock", lockFile.string(), "sh", "-c", "sleep 1; echo > '" + marker.string() + "'"});
-  ASSERT_GT(holder, 0);
+  e2e::ChildProcess holder(
+      {"flock", lockFile.string(), "sh", "-c", "sleep 1; echo > '" + marker.string() + "'"}, {});
+  ASSERT_TRUE(holder.started());
   ASSERT_TRUE(lockIsHeld(lockFile));
   const history::EntrySave result = history::saveEntry(
       history::HistoryFile(cli.historyFile()), history::shippedHistory(), 209, {1, 2, 3, 4, 5});
   EXPECT_TRUE(std::filesystem::exists(marker)) << "the save did not wait for the lock";
   EXPECT_EQ(result.outcome, history::EntrySave::Outcome::Saved) << result.message;
-  int status = 0;
-  ::waitpid(holder, &status, 0);
+  holder.wait(std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(PickCli, ImportOfABadFileNamesTheLineAndChangesNothing) {
   std::ofstream(file) << text;
 
   expectRefused({"import", file.string()}, "draws.csv: line 101: date \"1996-08-04\"");
-  expectRefused({"import", (cli.scratch() / "missing.csv").string()}, "cannot open");
+  expectRefused({"import", cli.scratchFile("missing.csv")}, "cannot open");
   EXPECT_EQ(history::testing_support::fileBytes(cli.historyFile()), before);
 }
 

@@ -128,7 +128,7 @@ TEST_F(LargestHistory, EveryFiguresCommandAnswers) {
 
 TEST_F(LargestHistory, EveryWindowOpensAndPaints) {
   const auto mainWindow = nlohmann::json::parse(output({"inspect", "--time", "12:00:00.00"}));
-  const auto png = (cli.scratch() / "window.png").string();
+  const auto png = cli.scratchFile("window.png");
   int views = 0;
   for (const auto& button : mainWindow["buttons"]) {
     const std::string id = std::to_string(button["id"].get<int>());

@@ -14,7 +14,6 @@ constexpr gfx::Color Purple{127, 0, 127};
 class RenderCommandsTest : public ::testing::Test {
  protected:
   CliRunner cli;
-  std::string out(const char* name) { return (cli.scratch() / name).string(); }
 };
 
 TEST_F(RenderCommandsTest, FrequencyChartBarsMatchTheFrequencyFigures) {
@@ -22,8 +21,10 @@ TEST_F(RenderCommandsTest, FrequencyChartBarsMatchTheFrequencyFigures) {
   ASSERT_EQ(figures.exitCode, 0) << figures.err;
   const auto json = nlohmann::json::parse(figures.out);
   ASSERT_EQ(
-      cli.run({"render", "--press", "1000", "--press", "721", "--out", out("f.png")}).exitCode, 0);
-  const gfx::Bitmap screen = gfx::readPng(out("f.png"));
+      cli.run({"render", "--press", "1000", "--press", "721", "--out", cli.scratchFile("f.png")})
+          .exitCode,
+      0);
+  const gfx::Bitmap screen = gfx::readPng(cli.scratchFile("f.png"));
   ASSERT_EQ(screen.width(), 640);
   const int minCount = json["minCount"];
   const int pixelsPerCount = json["pixelsPerCount"];
@@ -41,8 +42,10 @@ TEST_F(RenderCommandsTest, FrequencyChartBarsMatchTheFrequencyFigures) {
 }
 
 TEST_F(RenderCommandsTest, ClientAreaAloneIs638By440) {
-  ASSERT_EQ(cli.run({"render", "--press", "1009", "--client", "--out", out("c.png")}).exitCode, 0);
-  const gfx::Bitmap client = gfx::readPng(out("c.png"));
+  ASSERT_EQ(cli.run({"render", "--press", "1009", "--client", "--out", cli.scratchFile("c.png")})
+                .exitCode,
+            0);
+  const gfx::Bitmap client = gfx::readPng(cli.scratchFile("c.png"));
   EXPECT_EQ(client.width(), 638);
   EXPECT_EQ(client.height(), 440);
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/cli/cli_runner.h"
+#include "tests/cli/cli_json.h"
 
 namespace cli_testing {
 namespace {
@@ -10,19 +10,14 @@ namespace {
 class SignificanceCommandTest : public ::testing::Test {
  protected:
   nlohmann::ordered_json figures(const char* span) const {
-    const CliRun run = cli.run({"significance", "--span", span, "--format", "json"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::ordered_json::parse(run.out);
+    return jsonOf(cli, {"significance", "--span", span, "--format", "json"});
   }
   CliRunner cli;
 };
 
 TEST_F(SignificanceCommandTest, JsonHoldsTheFiguresOfTheWholeHistory) {
   const nlohmann::ordered_json json = figures("all");
-  std::vector<std::string> keys;
-  for (const auto& item : json.items())
-    keys.push_back(item.key());
-  EXPECT_EQ(keys,
+  EXPECT_EQ(keysOf(json),
             (std::vector<std::string>{"draws", "counts", "expected", "chiSquare", "chiSquareScaled",
                                       "degreesOfFreedom", "pValue", "numbers", "verdict"}));
   EXPECT_EQ(json["draws"], 222);

@@ -7,7 +7,7 @@
 #include "app/view_painting.h"
 #include "history/shipped_history.h"
 #include "platform/gfx/png_writer.h"
-#include "tests/cli/cli_runner.h"
+#include "tests/cli/cli_json.h"
 #include "tests/support/pixel_probe.h"
 #include "tests/support/random_set_probe.h"
 
@@ -19,13 +19,6 @@ namespace colors = gfx::colors;
 class SkipsAndRandomCommandsTest : public ::testing::Test {
  protected:
   CliRunner cli;
-  std::string out(const char* name) { return (cli.scratch() / name).string(); }
-
-  nlohmann::json json(const std::vector<std::string>& args) {
-    const CliRun run = cli.run(args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return nlohmann::json::parse(run.out);
-  }
 };
 
 TEST_F(SkipsAndRandomCommandsTest, SkipCellsAddUpToTheDrawsOfTheNumberAndItsTrailingGap) {
@@ -34,12 +27,12 @@ TEST_F(SkipsAndRandomCommandsTest, SkipCellsAddUpToTheDrawsOfTheNumberAndItsTrai
   for (int number : {1, 13, 30}) {
     const bool inNewest = std::find(newest.begin(), newest.end(), number) != newest.end();
     for (const auto& [span, first] : {std::pair{"all", 0}, {"208", 14}, {"12", 210}}) {
-      const auto j = json({"--builtin", "skips", "--number", std::to_string(number), "--span", span,
-                           "--format", "json"});
+      const auto j = jsonOf(cli, {"--builtin", "skips", "--number", std::to_string(number),
+                                  "--span", span, "--format", "json"});
       EXPECT_EQ(j["number"], number);
       EXPECT_EQ(j["drawCount"], 222);
-      EXPECT_EQ(j["span"], std::string(span) == "all" ? nlohmann::json("all")
-                                                      : nlohmann::json(std::stoi(span)));
+      EXPECT_EQ(j["span"], std::string(span) == "all" ? nlohmann::ordered_json("all")
+                                                      : nlohmann::ordered_json(std::stoi(span)));
       ASSERT_EQ(j["cells"].size(), 100u);
       int draws = 0;
       for (int i = first; i < shipped.drawCount(); ++i) {
@@ -54,12 +47,12 @@ TEST_F(SkipsAndRandomCommandsTest, SkipCellsAddUpToTheDrawsOfTheNumberAndItsTrai
 }
 
 TEST_F(SkipsAndRandomCommandsTest, TableOverAllDrawsShowsTheTotalAndTheCommandsCells) {
-  const auto j = json({"skips", "--number", "1", "--span", "all", "--format", "json"});
-  ASSERT_EQ(
-      cli.run({"render", "--press", "1008", "--menu", "106", "--client", "--out", out("s.png")})
-          .exitCode,
-      0);
-  const gfx::Bitmap client = gfx::readPng(out("s.png"));
+  const auto j = jsonOf(cli, {"skips", "--number", "1", "--span", "all", "--format", "json"});
+  ASSERT_EQ(cli.run({"render", "--press", "1008", "--menu", "106", "--client", "--out",
+                     cli.scratchFile("s.png")})
+                .exitCode,
+            0);
+  const gfx::Bitmap client = gfx::readPng(cli.scratchFile("s.png"));
   EXPECT_TRUE(test_support::textAt(client, 200, 7, "222", colors::Yellow, colors::LightGray));
   for (int cell = 0; cell < 100; ++cell) {
     const int count = j["cells"][cell];
@@ -87,7 +80,7 @@ TEST_F(SkipsAndRandomCommandsTest, SkipsRefusesAnotherSpanOrNumber) {
 }
 
 TEST_F(SkipsAndRandomCommandsTest, GeneratorShowsTheSetOfTheSameTime) {
-  const auto j = json({"random", "--time", "12:34:56.78", "--format", "json"});
+  const auto j = jsonOf(cli, {"random", "--time", "12:34:56.78", "--format", "json"});
   std::vector<int> drawn = j["drawn"];
   const std::vector<int> sorted = j["sorted"];
   ASSERT_EQ(drawn.size(), 5u);
@@ -95,16 +88,16 @@ TEST_F(SkipsAndRandomCommandsTest, GeneratorShowsTheSetOfTheSameTime) {
   EXPECT_EQ(drawn, sorted);
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
   ASSERT_EQ(cli.run({"render", "--time", "12:34:56.78", "--press", "1009", "--client", "--out",
-                     out("g.png")})
+                     cli.scratchFile("g.png")})
                 .exitCode,
             0);
-  const gfx::Bitmap client = gfx::readPng(out("g.png"));
+  const gfx::Bitmap client = gfx::readPng(cli.scratchFile("g.png"));
   for (int p = 1; p <= 5; ++p)
     EXPECT_TRUE(test_support::showsNumber(client, p, sorted[static_cast<std::size_t>(p - 1)]));
 }
 
 TEST_F(SkipsAndRandomCommandsTest, RandomAtTheCurrentTimeOrRefusesABadTime) {
-  const auto j = json({"random", "--format", "json"});
+  const auto j = jsonOf(cli, {"random", "--format", "json"});
   EXPECT_EQ(j["sorted"].size(), 5u);
   const CliRun bad = cli.run({"random", "--time", "12:60:00.00"});
   EXPECT_EQ(bad.exitCode, 2);
