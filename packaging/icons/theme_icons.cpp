@@ -9,15 +9,17 @@ namespace icons {
 
 namespace {
 
+// The icon "VL" redrawn for 16 x 16 pixels.
 constexpr std::string_view kSmallIconArt =
 #include "packaging/icons/icon_vl_16.inc"
     ;
 
-}  // namespace
-
+// `bitmap` with every pixel made a `factor` x `factor` block, so pixel art stays crisp.
 gfx::Bitmap scaledUp(const gfx::Bitmap& bitmap, int factor) {
   return resampled(bitmap, bitmap.width() * factor, bitmap.height() * factor);
 }
+
+}  // namespace
 
 gfx::Bitmap resampled(const gfx::Bitmap& bitmap, int width, int height) {
   gfx::Bitmap out(width, height);
@@ -27,14 +29,9 @@ gfx::Bitmap resampled(const gfx::Bitmap& bitmap, int width, int height) {
   return out;
 }
 
-const gfx::Bitmap& smallIcon() {
-  static const gfx::Bitmap bitmap = resources::parsePixelArt(kSmallIconArt);
-  return bitmap;
-}
-
 std::vector<ThemeIcon> themeIcons() {
   const gfx::Bitmap& icon = resources::icon();
-  return {{16, smallIcon()},
+  return {{16, resources::parsePixelArt(kSmallIconArt)},
           {32, icon},
           {48, resampled(icon, 48, 48)},
           {64, scaledUp(icon, 2)},

@@ -7,15 +7,9 @@
 // The program's icon at the sizes of the desktop's icon theme.
 namespace icons {
 
-// `bitmap` with every pixel made a `factor` x `factor` block, so pixel art stays crisp.
-gfx::Bitmap scaledUp(const gfx::Bitmap& bitmap, int factor);
-
 // `bitmap` at width x height by nearest neighbour: no colour is mixed, so every pixel keeps a
 // colour of the drawing. Scaled by 3/2, pixels alternate between two and one pixel wide.
 gfx::Bitmap resampled(const gfx::Bitmap& bitmap, int width, int height);
-
-// The icon "VL" redrawn for 16 x 16 pixels.
-const gfx::Bitmap& smallIcon();
 
 struct ThemeIcon {
   int size = 0;

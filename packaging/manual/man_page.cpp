@@ -127,10 +127,10 @@ void writeArguments(std::ostringstream& out, const CLI::App& app) {
     out << ".TP\n" << optionTag(option) << '\n' << escaped(optionText(option)) << '\n';
 }
 
-// "render [options] file" after the names of the commands above it.
-std::string commandLine(const CLI::App& command, const std::string& path) {
-  std::string line =
-      path.empty() ? bold(command.get_name()) : path + " " + bold(command.get_name());
+// "render [options] file" after the names of the commands above it: `names` is the command's
+// name in bold after theirs.
+std::string commandLine(const CLI::App& command, const std::string& names) {
+  std::string line = names;
   if (!namedOptions(command).empty())
     line += " [" + italic("options") + "]";
   for (const CLI::Option* option : positionals(command))
@@ -140,13 +140,12 @@ std::string commandLine(const CLI::App& command, const std::string& path) {
 
 void writeCommands(std::ostringstream& out, const CLI::App& app, const std::string& path) {
   for (const CLI::App* command : visibleCommands(app)) {
-    const std::string line = commandLine(*command, path);
-    out << ".SS \"" << line << "\"\n";
+    const std::string names =
+        path.empty() ? bold(command->get_name()) : path + " " + bold(command->get_name());
+    out << ".SS \"" << commandLine(*command, names) << "\"\n";
     writeProse(out, command->get_description());
     writeArguments(out, *command);
-    writeCommands(
-        out, *command,
-        path.empty() ? bold(command->get_name()) : path + " " + bold(command->get_name()));
+    writeCommands(out, *command, names);
   }
 }
 

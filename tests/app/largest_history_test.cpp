@@ -12,15 +12,14 @@
 namespace {
 
 using program::Action;
-using test_support::buttonIds;
 using test_support::hasButton;
+using test_support::viewButtonIds;
 
 const history::DrawHistory& largestHistory() {
   static const history::DrawHistory full = test_support::randomHistory(history::MaxDrawCount);
   return full;
 }
 
-constexpr int ExitProgram = 1010;
 constexpr int ResultButton = 1020;
 
 // The program after `presses`, with `atEnd` run in that state; fails the test on a press that
@@ -42,9 +41,8 @@ void afterPresses(const history::DrawHistory& history, const std::vector<int>& p
 TEST(LargestHistoryWindows, EveryWindowOpensAndPaints) {
   std::vector<int> views;
   afterPresses(largestHistory(), {}, [&](program::HeadlessSession& session) {
-    views = buttonIds(*session.application().mainWindow());
+    views = viewButtonIds(*session.application().mainWindow());
   });
-  std::erase(views, ExitProgram);
   ASSERT_EQ(views.size(), 10u);
   for (int view : views) {
     SCOPED_TRACE("main window button " + std::to_string(view));

@@ -30,6 +30,7 @@ using program::Action;
 using test_support::buttonIds;
 using test_support::enabledCommands;
 using test_support::hasButton;
+using test_support::viewButtonIds;
 
 // Bytes of heap in use: the sanitizer's allocator keeps its own count (glibc's mallinfo2 does
 // not see it); glibc's counts what it hands out from its arenas and in separate mappings.
@@ -98,7 +99,6 @@ class WindowWalk {
   }
 
  private:
-  static constexpr int ExitProgram = 1010;
   static constexpr int ViewExit = 1013;
   static constexpr int ResultExit = 1017;
   static constexpr int ResultButton = 1020;
@@ -125,8 +125,7 @@ class WindowWalk {
     }
     if (&window != session_.application().mainWindow())
       return v;
-    std::vector<int> views = buttonIds(window);
-    std::erase(views, ExitProgram);
+    const std::vector<int> views = viewButtonIds(window);
     if (view_) {
       v.items.clear();
       if (*view_ < views.size())

@@ -15,12 +15,10 @@ for library in libsdl2 libpng16 libstdc++6 libc6; do
   case "$depends" in *"$library"*) ;; *) echo "Depends lacks $library: $depends" >&2; exit 1 ;; esac
 done
 
-id=org.velmoria.Pick5
+source "$(dirname "$0")/expected_files.sh"
 listing=$(dpkg-deb -c "$deb")
-for file in usr/bin/pick5 usr/bin/pick5-cli usr/share/applications/$id.desktop \
-            usr/share/metainfo/$id.metainfo.xml usr/share/man/man1/pick5.1 \
-            usr/share/man/man1/pick5-cli.1 usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
-  grep -q " \./$file\$" <<<"$listing" || { echo "the package lacks $file" >&2; exit 1; }
+for file in "${expected_files[@]}"; do
+  grep -q " \./usr/$file\$" <<<"$listing" || { echo "the package lacks usr/$file" >&2; exit 1; }
 done
 
 root=$scratch/root

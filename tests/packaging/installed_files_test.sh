@@ -8,13 +8,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-id=org.velmoria.Pick5
-expected=(bin/pick5 bin/pick5-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-          share/man/man1/pick5.1 share/man/man1/pick5-cli.1)
-for size in 16 32 48 64 128 256; do
-  expected+=(share/icons/hicolor/${size}x${size}/apps/$id.png)
-done
-for file in "${expected[@]}"; do
+source "$(dirname "$0")/expected_files.sh"
+for file in "${expected_files[@]}"; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 

@@ -43,10 +43,10 @@ inline bool digitCovers(int digit, int placeLeft, int boxTop, int x, int y) {
   return false;
 }
 
-// Checks every pixel inside box p (client coordinates)'s outline: the number's digits in the digit
-// colour (the tens place empty below 10), light gray elsewhere; and the outline in the box colour.
 }  // namespace random_set_probe
 
+// Checks every pixel inside box p (client coordinates)'s outline: the number's digits in the digit
+// colour (the tens place empty below 10), light gray elsewhere; and the outline in the box colour.
 inline ::testing::AssertionResult showsNumber(const gfx::Bitmap& client, int p, int number) {
   using namespace random_set_probe;
   const Box& b = Boxes[static_cast<std::size_t>(p - 1)];

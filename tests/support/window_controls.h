@@ -18,6 +18,13 @@ inline std::vector<int> buttonIds(const ui::Window& window) {
   return ids;
 }
 
+// The ids of the main window's buttons that open a view: all of them but "Exit Program" (1010).
+inline std::vector<int> viewButtonIds(const ui::Window& mainWindow) {
+  std::vector<int> ids = buttonIds(mainWindow);
+  std::erase(ids, 1010);
+  return ids;
+}
+
 inline bool hasButton(const ui::Window& window, int id) {
   const std::vector<int> ids = buttonIds(window);
   return std::find(ids.begin(), ids.end(), id) != ids.end();
