@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,11 @@ using Draw = std::array<std::uint8_t, 5>;
 inline constexpr int NumbersPerDraw = 5;
 inline constexpr int LowestNumber = 1;
 inline constexpr int HighestNumber = 30;
+
+// Whether `number` is one of the draw's numbers.
+inline bool drawHolds(const Draw& draw, int number) {
+  return std::find(draw.begin(), draw.end(), number) != draw.end();
+}
 
 // Why these values are not the numbers of a draw (five different numbers 1..30), or nothing
 // when they are. Takes plain integers so that input can be checked before it is narrowed.

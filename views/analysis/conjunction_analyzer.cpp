@@ -1,7 +1,5 @@
 #include "views/analysis/conjunction_analyzer.h"
 
-#include <algorithm>
-
 namespace views {
 
 namespace {
@@ -15,7 +13,7 @@ ConjunctionFigures computeConjunctionFigures(const history::DrawHistory& history
   for (int row = history::spanStartRow[static_cast<std::size_t>(drawsToTest)];
        row <= history::RecentRows; ++row) {
     const history::Draw& draw = history.recentRow(row);
-    if (std::find(draw.begin(), draw.end(), testedNumber) == draw.end())
+    if (!history::drawHolds(draw, testedNumber))
       continue;
     for (std::uint8_t number : draw)
       ++counts[number];

@@ -1,6 +1,5 @@
 #include "views/analysis/regression_analyzer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/fixed_point_text.h"
@@ -91,9 +90,7 @@ RegressionFigures computeRegressionFigures(const history::DrawHistory& history, 
   figures.number = number;
   std::array<bool, 209> drawn{};
   for (int row = 1; row <= history::RecentRows; ++row) {
-    const history::Draw& draw = history.recentRow(row);
-    drawn[static_cast<std::size_t>(row)] =
-        std::find(draw.begin(), draw.end(), static_cast<std::uint8_t>(number)) != draw.end();
+    drawn[static_cast<std::size_t>(row)] = history::drawHolds(history.recentRow(row), number);
     if (drawn[static_cast<std::size_t>(row)])
       figures.drawnRows.push_back(row);
   }

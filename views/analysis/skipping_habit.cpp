@@ -23,8 +23,7 @@ SkipCounts CountSkips(const history::DrawHistory& history, int testedNumber, int
   // grow with the history).
   int lastPosition = std::max(0, firstCounted - LongGapCell);
   for (int i = lastPosition; i < drawCount; ++i) {
-    const history::Draw& draw = history.archiveEntry(i);
-    if (std::find(draw.begin(), draw.end(), testedNumber) == draw.end())
+    if (!history::drawHolds(history.archiveEntry(i), testedNumber))
       continue;
     if (i >= firstCounted)
       addGap(i - lastPosition);

@@ -1,7 +1,5 @@
 #include "views/dated/trend_graph.h"
 
-#include <algorithm>
-
 #include "history/draw_calendar.h"
 
 namespace views {
@@ -20,9 +18,6 @@ std::string spanText(int span) {
   return std::to_string(span) + "  Draws";
 }
 
-bool drawHolds(const history::Draw& draw, int number) {
-  return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
 }  // namespace
 
 TrendFigures computeTrendGraph(const history::DrawHistory& history, int from, int number) {
@@ -40,7 +35,7 @@ TrendFigures computeTrendGraph(const history::DrawHistory& history, int from, in
   f.points.push_back({x, levelTenths / 10});
   for (int k = from; k <= f.lastDraw; ++k) {
     ++x;
-    levelTenths += drawHolds(history.archiveEntry(k), number) ? -RiseTenths : SinkTenths;
+    levelTenths += history::drawHolds(history.archiveEntry(k), number) ? -RiseTenths : SinkTenths;
     f.points.push_back({x, levelTenths / 10});
   }
   return f;
