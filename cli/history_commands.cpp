@@ -129,7 +129,7 @@ void registerChange(CLI::App& app, const CliOptions& options) {
     if (index < first || index >= read.drawCount())
       throw CliError("index " + std::to_string(index) + " is not one of the last 208 draws, " +
                      std::to_string(first) + ".." + std::to_string(read.drawCount() - 1));
-    const auto h = storeAndSave(file, read, index - read.drawCount() + history::NewDrawRow, entry);
+    const auto h = storeAndSave(file, read, read.rowOfArchiveIndex(index), entry);
     printDraw(h, index);
   });
 }

@@ -38,6 +38,8 @@ class DrawHistory {
   const Draw& archiveEntry(int index) const;
   // The archive index of recent row 1..209.
   int archiveIndexOfRow(int row) const { return drawCount() - NewDrawRow + row; }
+  // The row of the archive index (1..208 for the last draws, 209 for the next one).
+  int rowOfArchiveIndex(int index) const { return index - drawCount() + NewDrawRow; }
   std::uint8_t ringIndex() const;
   std::uint8_t ringWraps() const;
   // The stored bytes, as they are persisted.

@@ -139,7 +139,7 @@ void DataEntryWindow::SaveEntry() {
 
 bool DataEntryWindow::followDrawAfterReload() {
   app::ProgramState& s = state();
-  const int row = s.selectedDraw - s.history.drawCount() + history::NewDrawRow;
+  const int row = s.history.rowOfArchiveIndex(s.selectedDraw);
   if (row >= 1 && row <= history::NewDrawRow) {
     s.entryRow = static_cast<std::int16_t>(row);
     return true;
