@@ -1,5 +1,6 @@
 #include "wheels/prescribed_groups.h"
 
+#include "wheels/field_groups.h"
 #include "wheels/wheel_bounds.h"
 
 namespace wheels {
@@ -22,6 +23,29 @@ bool familyHelps(const WheelProblem& problem) {
          problem.points - MostFixedPoints > TicketSize;
 }
 
+// The affine groups of a field F_q on q of the points, the others fixed, searched completely
+// (OrbitBacktracking from the lower bound up): for a covering design of triples. Those of at
+// least LeastAffineOrder per point have few enough orbits that the search proves the smallest
+// invariant wheel in a fraction of its work; each gets AffineWork, so that the few that do not
+// finish cost the lane little. Such a wheel is seldom small itself, but the search in the whole
+// space begun from the smallest of them falls into a far better region than from a greedy one:
+// C(19,5,3), with x -> a x^s + b of F_16 (3 points fixed), from 116 to its best known 108 in
+// about a second in four runs of four, where without it three seeds of four stay at 116-118.
+constexpr int LeastAffineOrder = 3;
+constexpr std::int64_t AffineWork = 2'000'000;
+
+bool affineGroupsHelp(const WheelProblem& problem) {
+  return familyHelps(problem) && problem.guarantee.drawn == 3;
+}
+
+void addAffineGroups(const WheelProblem& problem, std::vector<PrescribedGroup>& groups) {
+  for (int q = problem.points - MostFixedPoints; q <= problem.points; ++q)
+    for (const AffineGroupOfField& member : affineGroupsOfField(q))
+      if (member.order() >= LeastAffineOrder * problem.points)
+        groups.push_back({affineGenerators(member), InvariantMethod::Backtracking,
+                          lowerBound(problem), AffineWork});
+}
+
 }  // namespace
 
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane) {
@@ -36,6 +60,8 @@ std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, in
   // which the search shrinks), the next from the lower bound (where the wheel that came closest
   // to covering is the start).
   constexpr int members = MostFixedPoints - FewestFixedPoints + 1;
+  if (affineGroupsHelp(problem))
+    addAffineGroups(problem, groups);
   for (int i = 0; i < 2; ++i) {
     const int fixed = FewestFixedPoints + (lane + i) % members;
     std::vector<std::vector<int>> cycle(1);

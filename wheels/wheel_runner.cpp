@@ -28,10 +28,14 @@ constexpr double MaxOrbitWork = 400e6;
 std::vector<PrescribedGroup> prescribedGroupsWithin(const WheelProblem& problem, int lane,
                                                     double seconds) {
   std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, lane);
+  // The groups that come with their own work keep it; the others share the orbits' time.
+  const auto sharing = static_cast<double>(
+      std::count_if(groups.begin(), groups.end(),
+                    [](const PrescribedGroup& group) { return group.orbitWork == 0; }));
   for (PrescribedGroup& group : groups)
-    group.orbitWork =
-        static_cast<std::int64_t>(std::min(seconds * OrbitWorkPerSecond / 3, MaxOrbitWork) /
-                                  static_cast<double>(groups.size()));
+    if (group.orbitWork == 0)
+      group.orbitWork = static_cast<std::int64_t>(
+          std::min(seconds * OrbitWorkPerSecond / 3, MaxOrbitWork) / sharing);
   return groups;
 }
 
