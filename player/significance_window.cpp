@@ -1,5 +1,7 @@
 #include "player/significance_window.h"
 
+#include <algorithm>
+
 #include "app/drawing_primitives.h"
 #include "figures/figure_texts.h"
 #include "history/span_tables.h"
@@ -100,8 +102,13 @@ void SignificanceWindow::showJudged() {
   const stats::SignificanceFigures& f = *figures_;
 
   texts_.clear();
+  // The leading spaces of the right-aligned columns show the background that the paint clears
+  // first, so they are left out.
   const auto place = [this](int x, int y, gfx::Color color, std::string text) {
-    texts_.push_back({{x, y}, color, std::move(text)});
+    const std::size_t spaces = std::min(text.find_first_not_of(' '), text.size());
+    texts_.push_back({{x + gfx::Font::system().charWidth(' ') * static_cast<int>(spaces), y},
+                      color,
+                      text.substr(spaces)});
   };
   place(500, 5, colors::DarkRed, spanText());
   place(10, 5, colors::DarkBlue, "Chance gives each number " + fixed(f.expected, 2) + " draws.");
