@@ -236,14 +236,21 @@ void OrbitSearch::keepIfClosest() {
   }
 }
 
-void OrbitSearch::annealingStep() {
-  const PointSet target = drawnOrbits_.firstSet[static_cast<std::size_t>(
+PointSet OrbitSearch::randomTarget() {
+  return drawnOrbits_.firstSet[static_cast<std::size_t>(
       uncovered_[random_.below(static_cast<std::uint32_t>(uncovered_.size()))])];
+}
+
+OrbitSearch::Change OrbitSearch::randomChangeTowards(PointSet target) {
   const std::size_t chosen = ticketTowards(target);
   const PointSet ticket = tickets_[chosen];
-  const PointSet changed = (ticket & ~pointBit(randomPointOf(ticket & ~target))) |
-                           pointBit(randomPointOf(target & ~ticket));
-  const int orbit = orbitOfTicket_[chosen];
+  const int out = randomPointOf(ticket & ~target);
+  const int in = randomPointOf(target & ~ticket);
+  return {orbitOfTicket_[chosen], (ticket & ~pointBit(out)) | pointBit(in)};
+}
+
+void OrbitSearch::annealingStep() {
+  const auto [orbit, changed] = randomChangeTowards(randomTarget());
   const int length = orbitLength_[static_cast<std::size_t>(orbit)];
   if (orbitSize(changed) != length)
     return;

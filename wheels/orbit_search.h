@@ -60,6 +60,15 @@ class OrbitSearch final : public InvariantSearch {
   void hold(int place);
   void release(int place);
   std::size_t ticketTowards(PointSet target);
+  // A change of an orbit of tickets: the ticket whose orbit takes its place.
+  struct Change {
+    int orbit = -1;
+    PointSet changed = 0;
+  };
+  PointSet randomTarget();
+  // One ticket that holds most of the target's points, one of its other points changed into
+  // one of the target's, at random.
+  Change randomChangeTowards(PointSet target);
   void step();
   void annealingStep();
   void weightingStep();

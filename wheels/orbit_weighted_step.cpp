@@ -14,12 +14,6 @@ namespace {
 // search does not undo a step at once (as in the whole space).
 constexpr std::int64_t TabuSteps = 3;
 
-// A change the step weighs: the orbit of tickets and the ticket that takes its place.
-struct OrbitChange {
-  int orbit = -1;
-  PointSet changed = 0;
-};
-
 }  // namespace
 
 PointSet OrbitSearch::orbitKey(PointSet ticket) const {
@@ -55,8 +49,7 @@ void OrbitSearch::weighUncovered() {
 
 void OrbitSearch::weightingStep() {
   ++steps_;
-  const PointSet target = drawnOrbits_.firstSet[static_cast<std::size_t>(
-      uncovered_[random_.below(static_cast<std::uint32_t>(uncovered_.size()))])];
+  const PointSet target = randomTarget();
   // The tickets that hold match - 1 of the target's points (each in the list of one part of it,
   // as the target is uncovered), by orbit, so that each orbit leaves the wheel once.
   std::vector<std::int32_t> near;
@@ -66,7 +59,7 @@ void OrbitSearch::weightingStep() {
     ++work_;
   });
   std::sort(near.begin(), near.end());
-  BestAtRandom<std::int64_t, OrbitChange> best(random_);
+  BestAtRandom<std::int64_t, Change> best(random_);
   bool offered = false;
   std::int64_t bestScore = 0;
   for (std::size_t i = 0; i < near.size();) {
@@ -86,7 +79,7 @@ void OrbitSearch::weightingStep() {
           const std::int64_t score = before - uncoveredWeightWith(changed, length);
           if (!offered || score > bestScore)
             bestScore = score;
-          best.offer(score, OrbitChange{orbit, changed});
+          best.offer(score, Change{orbit, changed});
           offered = true;
         }
     }
@@ -95,16 +88,12 @@ void OrbitSearch::weightingStep() {
   if (!offered) {
     // No ticket holds match - 1 of the target's points, or none may change: a change of one
     // that holds most of them, as the annealing makes it.
-    const std::size_t chosen = ticketTowards(target);
-    const PointSet ticket = tickets_[chosen];
-    const PointSet changed = (ticket & ~(PointSet{1} << randomPointOf(ticket & ~target))) |
-                             (PointSet{1} << randomPointOf(target & ~ticket));
-    const int orbit = orbitOfTicket_[chosen];
-    if (orbitSize(changed) != orbitLength_[static_cast<std::size_t>(orbit)])
+    const Change change = randomChangeTowards(target);
+    if (orbitSize(change.changed) != orbitLength_[static_cast<std::size_t>(change.orbit)])
       return;
-    best.offer(0, OrbitChange{orbit, changed});
+    best.offer(0, change);
   }
-  const OrbitChange made = best.chosen();
+  const Change made = best.chosen();
   const auto o = static_cast<std::size_t>(made.orbit);
   leftOrbit_[o] = orbitKey(representatives_[o]);
   tabuUntil_[o] = steps_ + TabuSteps;

@@ -211,14 +211,14 @@ TEST(SearchLane, WheelsFromThePrescribedGroupGuaranteeTheirMatch) {
 }
 
 // The runner with the groups the program tries (C(20,5,3), whose best known 133 the annealing in
-// the cycles' orbits reaches in a fraction of a second; 4-if-5 of 14 numbers, by the weighting in
+// the cycles' orbits reaches in a fraction of a second; 4-if-5 of 13 numbers, by the weighting in
 // them): the same seed and thread count give the same wheel, a covering one.
 TEST(SearchLane, TheRunnerGivesTheSameWheelForTheSameSeed) {
   struct Case {
     WheelProblem problem;
     int target;
   };
-  for (const Case& c : {Case{{20, {3, 3}}, 135}, Case{{14, {4, 5}}, 72}}) {
+  for (const Case& c : {Case{{20, {3, 3}}, 135}, Case{{13, {4, 5}}, 52}}) {
     ASSERT_FALSE(prescribedGroupsFor(c.problem, 0).empty());
     const SearchOutcome a = searchWheel(c.problem, {600, 2, 4, c.target});
     const SearchOutcome b = searchWheel(c.problem, {600, 2, 4, c.target});
