@@ -32,6 +32,13 @@ Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles) {
   return p;
 }
 
+Permutation longCycle(int length) {
+  std::vector<std::vector<int>> cycle(1);
+  for (int p = 0; p < length; ++p)
+    cycle[0].push_back(p);
+  return permutationOfCycles(cycle);
+}
+
 PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
   // Every product of generators: the closure, found breadth first from the identity.
   elements_.push_back(identity());

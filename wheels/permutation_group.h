@@ -15,6 +15,9 @@ using Permutation = std::array<std::int8_t, MaxPoints>;
 // last to the first); the points of no cycle are fixed.
 Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles);
 
+// The one cycle 0 -> 1 -> ... -> length - 1 -> 0; the points after it are fixed.
+Permutation longCycle(int length);
+
 // A group of permutations of the points, kept as the list of all its elements (the groups a
 // wheel search prescribes have a few hundred elements at most), the identity first.
 class PermutationGroup {
