@@ -13,13 +13,14 @@ namespace {
 constexpr int FewestPoints = 17;
 constexpr int MostPoints = 20;
 // The splits tried: the larger part from half the points to this many more.
-constexpr int MostUneven = 3;
+constexpr int MostUneven = 2;
 
 }  // namespace
 
-// About a tenth of a second of one thread each, 4-5 s for the four splits. Where a fifth split
-// or twice the last stage were tried (24 and 25 numbers), they left the search over all wheels
-// too little of 10 s (24 numbers: 124 against 117).
+// About a tenth of a second of one thread each, 3-4 s for the three splits on a machine under
+// load. Where more splits or twice the last stage were tried, they left the search over all
+// wheels too little of 10 s (20 numbers under load: 68 against 61-62; 24 numbers: 124 against
+// 117).
 const TwoPartWheel::StageWork TwoPartWheel::Measured{20'000'000, 50'000'000, 80'000'000};
 
 bool TwoPartWheel::applies(const WheelProblem& problem) {
@@ -124,7 +125,7 @@ std::int64_t TwoPartWheel::runStage(std::int64_t work) {
 
 const std::vector<PointSet>& TwoPartWheel::wheel() const {
   static const std::vector<PointSet> none;
-  return finished() ? best_->best() : none;
+  return best_ ? best_->best() : none;
 }
 
 }  // namespace wheels

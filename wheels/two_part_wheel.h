@@ -22,7 +22,7 @@ namespace wheels {
 // all wheels alone stays 8 to 13 % above (40, 48, 58, 69).
 //
 // Which split does best varies (17 numbers: 9 + 8, 20 numbers: 11 + 9), so the splits from even
-// to a few points uneven are tried in turn, each for a fixed amount of work, and the wheel is the
+// to two points uneven are tried in turn, each for a fixed amount of work, and the wheel is the
 // one the search has brought lowest (the first to reach the best known ends the trials). The work
 // is counted as WheelSearch counts it, so the outcome is a function of the seed.
 class TwoPartWheel final : public WheelConstruction {
@@ -41,7 +41,7 @@ class TwoPartWheel final : public WheelConstruction {
 
   void run(std::int64_t work) override;
   bool finished() const override { return next_ == larger_.size(); }
-  // The smallest wheel of the splits tried, once finished(); empty before.
+  // The smallest wheel of the splits tried so far (empty before the first is done).
   const std::vector<PointSet>& wheel() const override;
 
  private:
