@@ -32,6 +32,18 @@ Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles) {
   return p;
 }
 
+Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths) {
+  std::vector<std::vector<int>> cycles;
+  int first = 0;
+  for (int length : cycleLengths) {
+    cycles.emplace_back();
+    for (int i = 0; i < length; ++i)
+      cycles.back().push_back(first + i);
+    first += length;
+  }
+  return permutationOfCycles(cycles);
+}
+
 PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
   // Every product of generators: the closure, found breadth first from the identity.
   elements_.push_back(identity());
@@ -44,15 +56,7 @@ PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
 }
 
 PermutationGroup PermutationGroup::cyclic(const std::vector<int>& cycleLengths) {
-  std::vector<std::vector<int>> cycles;
-  int first = 0;
-  for (int length : cycleLengths) {
-    cycles.emplace_back();
-    for (int i = 0; i < length; ++i)
-      cycles.back().push_back(first + i);
-    first += length;
-  }
-  return PermutationGroup({permutationOfCycles(cycles)});
+  return PermutationGroup({permutationOfCycleLengths(cycleLengths)});
 }
 
 PointSet PermutationGroup::image(PointSet set, int element) const {

@@ -15,6 +15,10 @@ using Permutation = std::array<std::int8_t, MaxPoints>;
 // last to the first); the points of no cycle are fixed.
 Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles);
 
+// The permutation whose cycles have the given lengths, on consecutive points from 0 (cycles
+// {0..l0-1}, {l0..l0+l1-1}, ...); the points after them are fixed.
+Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths);
+
 // A group of permutations of the points, kept as the list of all its elements (the groups a
 // wheel search prescribes have a few hundred elements at most), the identity first.
 class PermutationGroup {
@@ -22,8 +26,7 @@ class PermutationGroup {
   // The group the generators make.
   explicit PermutationGroup(const std::vector<Permutation>& generators);
 
-  // The cyclic group of one permutation whose cycles have the given lengths, on consecutive
-  // points from 0 (cycles {0..l0-1}, {l0..l0+l1-1}, ...); the points after them are fixed.
+  // The cyclic group of permutationOfCycleLengths(cycleLengths).
   static PermutationGroup cyclic(const std::vector<int>& cycleLengths);
 
   int order() const { return static_cast<int>(elements_.size()); }

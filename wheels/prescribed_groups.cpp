@@ -1,5 +1,6 @@
 #include "wheels/prescribed_groups.h"
 
+#include "wheels/four_of_four_groups.h"
 #include "wheels/wheel_bounds.h"
 
 namespace wheels {
@@ -25,6 +26,8 @@ bool familyHelps(const WheelProblem& problem) {
 }  // namespace
 
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane) {
+  if (problem.guarantee.match == 4 && problem.guarantee.drawn == 4)
+    return fourOfFourGroups(problem, lane);
   std::vector<PrescribedGroup> groups;
   if (!familyHelps(problem))
     return groups;

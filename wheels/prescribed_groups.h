@@ -22,10 +22,11 @@ struct PrescribedGroup {
 };
 
 // The groups search `lane` (0, 1, ...) tries for this problem, one after the other, from the
-// family the program tries on every problem of its kind: one cycle of all the points but one to
-// four, which stay fixed. The even lanes take two members each, in turn; the odd lanes take none,
-// so that where no group helps half the searches still go on as fast as the search alone. Empty
-// where the family does not help (the orbit phase would only take time).
+// family the program tries on every problem of its kind. For a match of three: one cycle of all
+// the points but one to four, which stay fixed; the even lanes take two members each, in turn;
+// the odd lanes take none, so that where no group helps half the searches still go on as fast as
+// the search alone. For four of four: fourOfFourGroups, on every lane. Empty where the family
+// does not help (the orbit phase would only take time).
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane);
 
 }  // namespace wheels
