@@ -22,12 +22,14 @@ PointSet pointBit(int point) {
 }  // namespace
 
 OrbitSearch::OrbitSearch(const WheelProblem& problem, const PermutationGroup& group, int tickets,
-                         std::uint64_t seed)
+                         std::uint64_t seed, OrbitStep method)
     : problem_(problem),
       group_(group),
+      method_(method),
       all_(allPoints(problem.points)),
       random_(seed),
-      drawnOrbits_(problem, group) {
+      drawnOrbits_(problem, group),
+      weight_(static_cast<std::size_t>(drawnOrbits_.count()), 1) {
   clearWheel();
   buildRandomWheel(tickets);
 }
@@ -37,9 +39,14 @@ void OrbitSearch::clearWheel() {
   coverCount_.assign(orbits, 0);
   uncovered_.fillWithAll(orbits);
   uncoveredSets_ = 0;
-  for (std::size_t i = 0; i < orbits; ++i)
+  uncoveredWeight_ = 0;
+  for (std::size_t i = 0; i < orbits; ++i) {
     uncoveredSets_ += drawnOrbits_.size[i];
+    uncoveredWeight_ += weight_[i] * drawnOrbits_.size[i];
+  }
   representatives_.clear();
+  leftOrbit_.clear();
+  tabuUntil_.clear();
   orbitStart_.clear();
   orbitLength_.clear();
   tickets_.clear();
@@ -105,6 +112,8 @@ void OrbitSearch::addOrbit(PointSet representative) {
   orbitStart_.push_back(static_cast<std::int32_t>(tickets_.size()));
   const int length = orbitSize(representative);
   orbitLength_.push_back(length);
+  leftOrbit_.push_back(0);
+  tabuUntil_.push_back(0);
   tickets_.resize(tickets_.size() + static_cast<std::size_t>(length), 0);
   orbitOfTicket_.resize(tickets_.size(), orbit);
   expandOrbit(orbit);
@@ -142,12 +151,14 @@ void OrbitSearch::cover(int drawnOrbit) {
   const auto o = static_cast<std::size_t>(drawnOrbit);
   uncovered_.remove(drawnOrbit);
   uncoveredSets_ -= drawnOrbits_.size[o];
+  uncoveredWeight_ -= weight_[o] * drawnOrbits_.size[o];
 }
 
 void OrbitSearch::uncover(int drawnOrbit) {
   const auto o = static_cast<std::size_t>(drawnOrbit);
   uncovered_.add(drawnOrbit);
   uncoveredSets_ += drawnOrbits_.size[o];
+  uncoveredWeight_ += weight_[o] * drawnOrbits_.size[o];
 }
 
 void OrbitSearch::change(PointSet ticket, int amount) {
@@ -206,13 +217,40 @@ std::size_t OrbitSearch::ticketTowards(PointSet target) {
 }
 
 void OrbitSearch::step() {
-  const PointSet target = drawnOrbits_.firstSet[static_cast<std::size_t>(
+  // One case a method, and no default: a method added to OrbitStep without its case here does
+  // not compile (-Wswitch, an error with the project's warnings).
+  switch (method_) {
+    case OrbitStep::Annealing:
+      annealingStep();
+      return;
+    case OrbitStep::Weighting:
+      weightingStep();
+      return;
+  }
+}
+
+void OrbitSearch::keepIfClosest() {
+  if (uncoveredSets_ < closestUncovered_) {
+    closestUncovered_ = uncoveredSets_;
+    closest_ = tickets_;
+  }
+}
+
+PointSet OrbitSearch::randomTarget() {
+  return drawnOrbits_.firstSet[static_cast<std::size_t>(
       uncovered_[random_.below(static_cast<std::uint32_t>(uncovered_.size()))])];
+}
+
+OrbitSearch::Change OrbitSearch::randomChangeTowards(PointSet target) {
   const std::size_t chosen = ticketTowards(target);
   const PointSet ticket = tickets_[chosen];
-  const PointSet changed = (ticket & ~pointBit(randomPointOf(ticket & ~target))) |
-                           pointBit(randomPointOf(target & ~ticket));
-  const int orbit = orbitOfTicket_[chosen];
+  const int out = randomPointOf(ticket & ~target);
+  const int in = randomPointOf(target & ~ticket);
+  return {orbitOfTicket_[chosen], (ticket & ~pointBit(out)) | pointBit(in)};
+}
+
+void OrbitSearch::annealingStep() {
+  const auto [orbit, changed] = randomChangeTowards(randomTarget());
   const int length = orbitLength_[static_cast<std::size_t>(orbit)];
   if (orbitSize(changed) != length)
     return;
@@ -224,10 +262,7 @@ void OrbitSearch::step() {
   if (increase <= 0 || random_.unit() < std::exp(-increase / Temperature)) {
     representatives_[static_cast<std::size_t>(orbit)] = changed;
     expandOrbit(orbit);
-    if (uncoveredSets_ < closestUncovered_) {
-      closestUncovered_ = uncoveredSets_;
-      closest_ = tickets_;
-    }
+    keepIfClosest();
   } else {
     change(changed, -length);
     change(old, length);
@@ -256,6 +291,49 @@ void OrbitSearch::keepWheelAndShrink() {
   clearWheel();
   for (PointSet representative : kept)
     addOrbit(representative);
+}
+
+bool OrbitSearch::tablesAgreeWithARecount() const {
+  std::vector<std::int32_t> count(coverCount_.size(), 0);
+  std::size_t tickets = 0;
+  for (std::size_t i = 0; i < representatives_.size(); ++i) {
+    const std::vector<PointSet> orbit = group_.orbitOf(representatives_[i]);
+    const auto start = tickets_.begin() + orbitStart_[i];
+    if (static_cast<int>(orbit.size()) != orbitLength_[i] ||
+        !std::is_permutation(orbit.begin(), orbit.end(), start, start + orbitLength_[i]))
+      return false;
+    tickets += orbit.size();
+    for (PointSet ticket : orbit)
+      forEachCoveredSet(ticket, all_, problem_.guarantee, [&](PointSet set) {
+        ++count[static_cast<std::size_t>(
+            drawnOrbits_.orbitOfSet[static_cast<std::size_t>(rankOf(set))])];
+      });
+  }
+  if (tickets != tickets_.size() || count != coverCount_)
+    return false;
+  std::int64_t sets = 0, weight = 0;
+  for (std::size_t o = 0; o < count.size(); ++o) {
+    const bool listed = std::find(uncovered_.members().begin(), uncovered_.members().end(),
+                                  static_cast<std::int32_t>(o)) != uncovered_.members().end();
+    if (listed != (count[o] == 0))
+      return false;
+    if (listed) {
+      sets += drawnOrbits_.size[o];
+      weight += weight_[o] * drawnOrbits_.size[o];
+    }
+  }
+  if (sets != uncoveredSets_ || weight != uncoveredWeight_)
+    return false;
+  const int match = problem_.guarantee.match;
+  std::size_t held = 0;
+  for (std::size_t part = 0; part < holders_.size(); ++part) {
+    held += holders_[part].size();
+    const PointSet points = setOfRank(static_cast<int>(part), match - 1);
+    for (std::int32_t place : holders_[part])
+      if ((tickets_[static_cast<std::size_t>(place)] & points) != points)
+        return false;
+  }
+  return held == tickets_.size() * static_cast<std::size_t>(binomial(TicketSize, match - 1));
 }
 
 void OrbitSearch::run(std::int64_t work) {

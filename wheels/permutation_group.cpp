@@ -44,6 +44,10 @@ Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths) {
   return permutationOfCycles(cycles);
 }
 
+Permutation longCycle(int length) {
+  return permutationOfCycleLengths({length});
+}
+
 PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
   // Every product of generators: the closure, found breadth first from the identity.
   elements_.push_back(identity());

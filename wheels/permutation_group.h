@@ -15,6 +15,8 @@ using Permutation = std::array<std::int8_t, MaxPoints>;
 // last to the first); the points of no cycle are fixed.
 Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles);
 
+// The one cycle 0 -> 1 -> ... -> length - 1 -> 0; the points after it are fixed.
+Permutation longCycle(int length);
 // The permutation whose cycles have the given lengths, on consecutive points from 0 (cycles
 // {0..l0-1}, {l0..l0+l1-1}, ...); the points after them are fixed.
 Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths);

@@ -1,6 +1,7 @@
 #include "wheels/prescribed_groups.h"
 
 #include "wheels/four_of_four_groups.h"
+#include "wheels/weighted_cycle_groups.h"
 #include "wheels/wheel_bounds.h"
 
 namespace wheels {
@@ -10,22 +11,23 @@ namespace {
 constexpr int FewestFixedPoints = 1;
 constexpr int MostFixedPoints = 4;
 
-// Whether the family helps: measured over the covering designs and lotto designs of three
-// numbers. Of the cyclic groups tried (one to ten cycles of 2 to 29 points, the rest fixed), the
-// products of two cyclic groups on a grid and the affine groups x -> ax + b of a prime field, one
-// long cycle with one to four fixed points did best: the annealing in its orbits soon comes close
-// to an invariant covering, and the search in the whole space finishes it. With a match of three
-// it brings C(20,5,3) from 139 to 133 in a second, and three of four numbers over 23 and 26
-// numbers about 4 % lower; which member does best differs from design to design (C(25,5,3): 23
-// points in the cycle, C(30,5,3): 28), so the lanes try several.
+// Whether the family helps: measured over the covering designs of three numbers. Of the cyclic
+// groups tried (one to ten cycles of 2 to 29 points, the rest fixed), the products of two cyclic
+// groups on a grid and the affine groups x -> ax + b of a prime field, one long cycle with one to
+// four fixed points did best: the annealing in its orbits soon comes close to an invariant
+// covering, and the search in the whole space finishes it. It brings C(20,5,3) from 139 to 133 in
+// a second; which member does best differs from design to design (C(25,5,3): 23 points in the
+// cycle, C(30,5,3): 28), so the lanes try several.
 bool familyHelps(const WheelProblem& problem) {
-  return !problem.restricted() && problem.guarantee.match == 3 && problem.guarantee.drawn <= 4 &&
+  return !problem.restricted() && problem.guarantee.match == 3 && problem.guarantee.drawn == 3 &&
          problem.points - MostFixedPoints > TicketSize;
 }
 
 }  // namespace
 
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane) {
+  if (problem.guarantee.match < problem.guarantee.drawn)
+    return weightedCycleGroupsFor(problem, lane);
   if (problem.guarantee.match == 4 && problem.guarantee.drawn == 4)
     return fourOfFourGroups(problem, lane);
   std::vector<PrescribedGroup> groups;
@@ -41,10 +43,7 @@ std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, in
   constexpr int members = MostFixedPoints - FewestFixedPoints + 1;
   for (int i = 0; i < 2; ++i) {
     const int fixed = FewestFixedPoints + (lane + i) % members;
-    std::vector<std::vector<int>> cycle(1);
-    for (int p = 0; p < problem.points - fixed; ++p)
-      cycle[0].push_back(p);
-    groups.push_back({{permutationOfCycles(cycle)},
+    groups.push_back({{longCycle(problem.points - fixed)},
                       InvariantMethod::Annealing,
                       i == 0 ? 0 : lowerBound(problem),
                       0});

@@ -8,8 +8,9 @@
 
 namespace wheels {
 
-// How a lane searches among the wheels a prescribed group maps to themselves.
-enum class InvariantMethod { Annealing, Backtracking };
+// How a lane searches among the wheels a prescribed group maps to themselves: OrbitSearch with
+// either of its steps, or OrbitBacktracking.
+enum class InvariantMethod { Annealing, Weighting, Backtracking };
 
 // A group to prescribe for a problem's wheels: its generators, the method of the search in its
 // orbits, the number of tickets that search starts from (0: as many as the lane's greedy wheel)
@@ -22,11 +23,12 @@ struct PrescribedGroup {
 };
 
 // The groups search `lane` (0, 1, ...) tries for this problem, one after the other, from the
-// family the program tries on every problem of its kind. For a match of three: one cycle of all
-// the points but one to four, which stay fixed; the even lanes take two members each, in turn;
-// the odd lanes take none, so that where no group helps half the searches still go on as fast as
-// the search alone. For four of four: fourOfFourGroups, on every lane. Empty where the family
-// does not help (the orbit phase would only take time).
+// family the program tries on every problem of its kind. Where a ticket must hold fewer of the
+// drawn numbers than are drawn, those of weightedCycleGroupsFor; for 3-if-3, one cycle of all the
+// points but one to four, which stay fixed, searched by annealing: the even lanes take two
+// members each, in turn; the odd lanes take none, so that where no group helps half the searches
+// still go on as fast as the search alone. Empty where the family does not help (the orbit phase
+// would only take time). For four of four: fourOfFourGroups, on every lane.
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane);
 
 }  // namespace wheels

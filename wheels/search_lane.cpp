@@ -15,7 +15,9 @@ std::unique_ptr<InvariantSearch> invariantSearch(const WheelProblem& problem,
   const PermutationGroup group(prescribed.generators);
   switch (prescribed.method) {
     case InvariantMethod::Annealing:
-      return std::make_unique<OrbitSearch>(problem, group, tickets, seed);
+      return std::make_unique<OrbitSearch>(problem, group, tickets, seed, OrbitStep::Annealing);
+    case InvariantMethod::Weighting:
+      return std::make_unique<OrbitSearch>(problem, group, tickets, seed, OrbitStep::Weighting);
     case InvariantMethod::Backtracking:
       return std::make_unique<OrbitBacktracking>(problem, group, tickets, seed);
   }

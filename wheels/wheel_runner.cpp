@@ -18,20 +18,42 @@ namespace {
 // The work of one round of each search: a few hundredths of a second.
 constexpr std::int64_t RoundWork = 2'000'000;
 
-// The search in the prescribed groups' orbits takes at most a third of the time allowed and at
-// most MaxOrbitWork, shared equally among the groups, reckoned at this much work a second (a
-// fixed figure, so that the outcome does not depend on the speed of the machine). Longer, the
-// annealing in the orbits comes no closer; the search in the whole space does.
+// The search in the prescribed groups' orbits takes a share of the time allowed, up to a most,
+// shared equally among the groups, reckoned at this much work a second (a fixed figure, so that
+// the outcome does not depend on the speed of the machine).
 constexpr double OrbitWorkPerSecond = 20e6;
-constexpr double MaxOrbitWork = 400e6;
+
+struct OrbitShare {
+  double ofTime;
+  double most;
+};
+
+OrbitShare orbitShareFor(InvariantMethod method) {
+  // One case a method, and no default (-Wswitch, an error with the project's warnings).
+  switch (method) {
+    case InvariantMethod::Annealing:
+    case InvariantMethod::Backtracking:
+      // A third of the time, at most 400 M units: longer, the annealing in the orbits comes no
+      // closer; the search in the whole space does.
+      return {1.0 / 3, 400e6};
+    case InvariantMethod::Weighting:
+      // As long as the figure gives for the whole time (a second of 4-if-5 over 16 numbers is
+      // about 100 M units on a desktop): the lane runs its members one after the other, and the
+      // more of them it tries, the smaller the wheel it goes on from.
+      return {1.0, 1200e6};
+  }
+  return {0, 0};
+}
 
 std::vector<PrescribedGroup> prescribedGroupsWithin(const WheelProblem& problem, int lane,
                                                     double seconds) {
   std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, lane);
-  for (PrescribedGroup& group : groups)
-    group.orbitWork =
-        static_cast<std::int64_t>(std::min(seconds * OrbitWorkPerSecond / 3, MaxOrbitWork) /
-                                  static_cast<double>(groups.size()));
+  for (PrescribedGroup& group : groups) {
+    const OrbitShare share = orbitShareFor(group.method);
+    group.orbitWork = static_cast<std::int64_t>(
+        std::min(seconds * OrbitWorkPerSecond * share.ofTime, share.most) /
+        static_cast<double>(groups.size()));
+  }
   return groups;
 }
 

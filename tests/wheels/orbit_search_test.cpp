@@ -21,6 +21,16 @@ using testing_support::firstUncoveredByBruteForce;
 using testing_support::pointsOf;
 using testing_support::projectivePlaneOfOrder4;
 
+// The group is one cycle of the first points - fixed points, the rest fixed.
+void expectLongCycle(const PrescribedGroup& prescribed, int points, int fixed) {
+  const PermutationGroup group(prescribed.generators);
+  EXPECT_EQ(group.order(), points - fixed);
+  for (int p = 0; p < points; ++p)
+    EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(),
+              p < points - fixed ? static_cast<std::size_t>(points - fixed) : 1u)
+        << points << " " << fixed << " " << p;
+}
+
 TEST(PermutationGroup, CyclicGroupsHaveTheOrderAndOrbitsOfTheirCycles) {
   // One permutation with a 3-cycle and a 2-cycle, point 5 fixed: order 6.
   const PermutationGroup group = PermutationGroup::cyclic({3, 2});
@@ -48,37 +58,68 @@ TEST(PermutationGroup, GeneratorsMakeTheWholeGroup) {
   EXPECT_EQ(group.image(pointsOf({0, 3}), 0), pointsOf({0, 3}));  // the identity comes first
 }
 
+// Both steps, over match 2 to 4 of 3 to 5 numbers and one to three cycles.
 TEST(OrbitSearch, FindsInvariantWheelsThatGuaranteeTheirMatch) {
   struct Case {
     WheelProblem problem;
     std::vector<int> cycles;
     int tickets;
   };
-  for (const Case& c : {Case{{11, {3, 3}}, {11}, 33}, Case{{13, {3, 3}}, {6, 6}, 40},
-                        Case{{12, {2, 4}}, {5, 5}, 12}, Case{{16, {3, 3}}, {5, 5, 5}, 80},
-                        Case{{13, {4, 4}}, {6, 6}, 190}}) {
-    SCOPED_TRACE(testing::Message() << c.problem.guarantee.match << "-if-"
-                                    << c.problem.guarantee.drawn << " over " << c.problem.points);
-    const PermutationGroup group = PermutationGroup::cyclic(c.cycles);
-    OrbitSearch search(c.problem, group, c.tickets, 7);
-    search.run(20'000'000);
-    ASSERT_FALSE(search.best().empty());
-    EXPECT_LE(static_cast<int>(search.best().size()), c.tickets);
-    expectInvariant(group, search.best());
-    EXPECT_EQ(firstUncoveredByBruteForce(c.problem, search.best()), std::nullopt);
-    for (PointSet ticket : search.best())
-      EXPECT_EQ(sizeOf(ticket), TicketSize);
-  }
+  for (const OrbitStep method : {OrbitStep::Annealing, OrbitStep::Weighting})
+    for (const Case& c : {Case{{11, {3, 3}}, {11}, 33}, Case{{13, {3, 3}}, {6, 6}, 40},
+                          Case{{12, {2, 4}}, {5, 5}, 12}, Case{{16, {3, 3}}, {5, 5, 5}, 80},
+                          Case{{13, {4, 5}}, {13}, 78}, Case{{14, {3, 4}}, {13}, 39},
+                          Case{{13, {4, 4}}, {6, 6}, 190}}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.problem.guarantee.match << "-if-" << c.problem.guarantee.drawn << " over "
+                   << c.problem.points << (method == OrbitStep::Weighting ? ", weighting" : ""));
+      const PermutationGroup group = PermutationGroup::cyclic(c.cycles);
+      OrbitSearch search(c.problem, group, c.tickets, 7, method);
+      search.run(20'000'000);
+      ASSERT_FALSE(search.best().empty());
+      EXPECT_LE(static_cast<int>(search.best().size()), c.tickets);
+      expectInvariant(group, search.best());
+      EXPECT_EQ(firstUncoveredByBruteForce(c.problem, search.best()), std::nullopt);
+      for (PointSet ticket : search.best())
+        EXPECT_EQ(sizeOf(ticket), TicketSize);
+    }
 }
 
 TEST(OrbitSearch, TheSameSeedGivesTheSameWheels) {
-  const WheelProblem problem{13, {3, 3}};
-  const PermutationGroup group = PermutationGroup::cyclic({13});
-  OrbitSearch first(problem, group, 52, 3), second(problem, group, 52, 3);
-  first.run(5'000'000);
-  second.run(5'000'000);
-  EXPECT_EQ(first.best(), second.best());
-  EXPECT_EQ(first.closest(), second.closest());
+  for (const OrbitStep method : {OrbitStep::Annealing, OrbitStep::Weighting}) {
+    const WheelProblem problem{13, {3, 3}};
+    const PermutationGroup group = PermutationGroup::cyclic({13});
+    OrbitSearch first(problem, group, 52, 3, method), second(problem, group, 52, 3, method);
+    first.run(5'000'000);
+    second.run(5'000'000);
+    EXPECT_EQ(first.best(), second.best());
+    EXPECT_EQ(first.closest(), second.closest());
+  }
+}
+
+// What each step keeps up to date (cover counts by orbit, the uncovered list, its size and
+// weight, the holders of each part, the tickets of each orbit) against a recount, after each of
+// several runs: through shrinking, through wheels that leave sets uncovered, with orbits shorter
+// than the group (the cycle of 15 maps a set of every third point to itself after 5 steps).
+TEST(OrbitSearch, WhatEachStepKeepsAgreesWithARecount) {
+  struct Case {
+    WheelProblem problem;
+    std::vector<int> cycles;
+    int tickets;
+  };
+  for (const OrbitStep method : {OrbitStep::Annealing, OrbitStep::Weighting})
+    for (const Case& c : {Case{{16, {4, 5}}, {15}, 123}, Case{{15, {3, 4}}, {14}, 20},
+                          Case{{14, {3, 3}}, {7, 7}, 45}, Case{{12, {2, 3}}, {12}, 6}}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.problem.guarantee.match << "-if-" << c.problem.guarantee.drawn << " over "
+                   << c.problem.points << (method == OrbitStep::Weighting ? ", weighting" : ""));
+      OrbitSearch search(c.problem, PermutationGroup::cyclic(c.cycles), c.tickets, 11, method);
+      EXPECT_TRUE(search.tablesAgreeWithARecount());
+      for (int round = 0; round < 4; ++round) {
+        search.run(1'000'000);
+        EXPECT_TRUE(search.tablesAgreeWithARecount()) << round;
+      }
+    }
 }
 
 TEST(WheelSearch, StartsFromTheGivenTicketsAndCoversWhatTheyMiss) {
@@ -92,35 +133,55 @@ TEST(WheelSearch, StartsFromTheGivenTicketsAndCoversWhatTheyMiss) {
   EXPECT_EQ(firstUncoveredByBruteForce(plane, search.best()), std::nullopt);
 }
 
-// The family the program tries: for a match of three of three or four numbers, each even lane
-// two long cycles with one to four fixed points (the next two in turn), the first from the
-// greedy size, the second from the lower bound, and the odd lanes none; nothing for the other
-// guarantees or a restricted problem.
+// The family the program tries for 3-if-3: each even lane two long cycles with one to four fixed
+// points (the next two in turn), the first from the greedy size, the second from the lower bound,
+// and the odd lanes none; nothing for a restricted problem or too few numbers.
 TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
-  for (const Guarantee guarantee : {Guarantee{3, 3}, Guarantee{3, 4}})
-    for (const int points : {12, 20, 30})
-      for (int lane = 0; lane < 10; ++lane) {
+  const Guarantee guarantee{3, 3};
+  for (const int points : {12, 20, 30})
+    for (int lane = 0; lane < 10; ++lane) {
+      const std::vector<PrescribedGroup> groups = prescribedGroupsFor({points, guarantee}, lane);
+      if (lane % 2 == 1) {
+        EXPECT_TRUE(groups.empty()) << lane;
+        continue;
+      }
+      ASSERT_EQ(groups.size(), 2u);
+      for (std::size_t i = 0; i < 2; ++i) {
+        const int fixed = 1 + (lane + static_cast<int>(i)) % 4;
+        expectLongCycle(groups[i], points, fixed);
+        EXPECT_EQ(groups[i].method, InvariantMethod::Annealing);
+      }
+      EXPECT_EQ(groups[0].startTickets, 0);
+      EXPECT_EQ(groups[1].startTickets, lowerBound({points, guarantee}));
+    }
+  for (const WheelProblem& problem : {WheelProblem{20, {2, 2}}, WheelProblem{20, {3, 5}},
+                                      WheelProblem{9, {3, 3}}, WheelProblem{20, {3, 3}, 1}})
+    EXPECT_TRUE(prescribedGroupsFor(problem, 0).empty()) << problem.points;
+}
+
+// Where a ticket holds fewer than are drawn (3-if-4, 4-if-5): each even lane every long cycle
+// with none to four fixed points twice, from its own first member on, all searched by the
+// weighting from the greedy size; the odd lanes none; nothing for the other guarantees below
+// the draw, a restricted problem or too few numbers.
+TEST(PrescribedGroups, WhereTheMatchIsBelowTheDrawTheEvenLanesWeighEveryLongCycleTwice) {
+  for (const Guarantee guarantee : {Guarantee{3, 4}, Guarantee{4, 5}})
+    for (const int points : {10, 18, 30})
+      for (int lane = 0; lane < 6; ++lane) {
         const std::vector<PrescribedGroup> groups = prescribedGroupsFor({points, guarantee}, lane);
         if (lane % 2 == 1) {
           EXPECT_TRUE(groups.empty()) << lane;
           continue;
         }
-        ASSERT_EQ(groups.size(), 2u);
-        for (std::size_t i = 0; i < 2; ++i) {
-          const int fixed = 1 + (lane + static_cast<int>(i)) % 4;
-          const PermutationGroup group(groups[i].generators);
-          EXPECT_EQ(group.order(), points - fixed);
-          for (int p = 0; p < points; ++p)
-            EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(),
-                      p < points - fixed ? static_cast<std::size_t>(points - fixed) : 1u)
-                << points << " " << lane << " " << p;
+        ASSERT_EQ(groups.size(), 10u);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+          expectLongCycle(groups[i], points, (lane / 2 + static_cast<int>(i)) % 5);
+          EXPECT_EQ(groups[i].method, InvariantMethod::Weighting);
+          EXPECT_EQ(groups[i].startTickets, 0);
         }
-        EXPECT_EQ(groups[0].startTickets, 0);
-        EXPECT_EQ(groups[1].startTickets, lowerBound({points, guarantee}));
       }
   for (const WheelProblem& problem :
-       {WheelProblem{20, {2, 2}}, WheelProblem{20, {4, 5}}, WheelProblem{20, {3, 5}},
-        WheelProblem{9, {3, 3}}, WheelProblem{20, {3, 3}, 1}})
+       {WheelProblem{20, {2, 3}}, WheelProblem{20, {3, 5}}, WheelProblem{9, {4, 5}},
+        WheelProblem{20, {4, 5}, 1}, WheelProblem{20, {3, 4}, 2}})
     EXPECT_TRUE(prescribedGroupsFor(problem, 0).empty()) << problem.points;
 }
 
@@ -206,16 +267,22 @@ TEST(SearchLane, FourOfFourLanesGoThroughTheirGroups) {
   EXPECT_EQ(first.best(), second.best());
 }
 
-// The runner with the groups the program tries (C(20,5,3), whose best known 133 they reach in a
-// fraction of a second): the same seed and thread count give the same wheel, a covering one.
+// The runner with the groups the program tries (C(20,5,3), whose best known 133 the annealing in
+// the cycles' orbits reaches in a fraction of a second; 4-if-5 of 13 numbers, by the weighting in
+// them): the same seed and thread count give the same wheel, a covering one.
 TEST(SearchLane, TheRunnerGivesTheSameWheelForTheSameSeed) {
-  const WheelProblem problem{20, {3, 3}};
-  ASSERT_FALSE(prescribedGroupsFor(problem, 0).empty());
-  const SearchOutcome a = searchWheel(problem, {600, 2, 4, 135});
-  const SearchOutcome b = searchWheel(problem, {600, 2, 4, 135});
-  EXPECT_EQ(a.wheel, b.wheel);
-  EXPECT_LE(a.wheel.size(), 135u);
-  EXPECT_EQ(firstUncoveredByBruteForce(problem, a.wheel), std::nullopt);
+  struct Case {
+    WheelProblem problem;
+    int target;
+  };
+  for (const Case& c : {Case{{20, {3, 3}}, 135}, Case{{13, {4, 5}}, 52}}) {
+    ASSERT_FALSE(prescribedGroupsFor(c.problem, 0).empty());
+    const SearchOutcome a = searchWheel(c.problem, {600, 2, 4, c.target});
+    const SearchOutcome b = searchWheel(c.problem, {600, 2, 4, c.target});
+    EXPECT_EQ(a.wheel, b.wheel);
+    EXPECT_LE(static_cast<int>(a.wheel.size()), c.target);
+    EXPECT_EQ(firstUncoveredByBruteForce(c.problem, a.wheel), std::nullopt);
+  }
 }
 
 }  // namespace
