@@ -156,7 +156,8 @@ nlohmann::json buttonsJson(const ui::Window& active) {
   const gfx::Point origin = active.clientOrigin();
   nlohmann::json buttons = nlohmann::json::array();
   for (ui::Window* child : active.children()) {
-    if (dynamic_cast<ui::PushButton*>(child) == nullptr)
+    const auto* button = dynamic_cast<ui::PushButton*>(child);
+    if (button == nullptr)
       continue;
     const gfx::Rect r = child->windowRect().offset(-origin.x, -origin.y);
     buttons.push_back({{"id", child->controlId()},
@@ -165,7 +166,8 @@ nlohmann::json buttonsJson(const ui::Window& active) {
                        {"y", r.top},
                        {"width", r.width()},
                        {"height", r.height()},
-                       {"enabled", child->enabled()}});
+                       {"enabled", child->enabled()},
+                       {"chosen", button->chosen()}});
   }
   return buttons;
 }

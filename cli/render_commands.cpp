@@ -63,8 +63,8 @@ void addActionOptions(CLI::App& command, RenderArguments& args) {
       ->type_name("TEXT");
   command
       .add_option("--wait", args.waits,
-                  "let so many seconds of the program's clock pass (it stands still otherwise): a "
-                  "search under way then finds its time up")
+                  "let so many seconds pass: a search under way runs for them (the program's "
+                  "clock follows the real time then; it stands still otherwise)")
       ->type_name("SECONDS");
   command
       .add_option("--clipboard", args.clipboard,

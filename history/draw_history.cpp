@@ -1,6 +1,7 @@
 #include "history/draw_history.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "history/lottery_days.h"
@@ -9,6 +10,12 @@
 namespace history {
 
 namespace {
+
+// Revisions are handed out by every thread from one count.
+std::uint64_t newRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 std::vector<Day> scheduleDays(int drawCount) {
   std::vector<Day> days(static_cast<std::size_t>(drawCount));
@@ -64,7 +71,7 @@ DrawHistory DrawHistory::fromArchive(std::span<const Draw> archive, std::span<co
 }
 
 DrawHistory::DrawHistory(std::vector<std::uint8_t> block, std::vector<Day> days)
-    : block_(std::move(block)), days_(std::move(days)) {
+    : block_(std::move(block)), days_(std::move(days)), revision_(newRevision()) {
   const int drawCount = drawCountOf(block_);
   archive_.resize(static_cast<std::size_t>(drawCount));
   for (int i = 0; i < drawCount; ++i)
@@ -165,6 +172,7 @@ void DrawHistory::change(int row, const Draw& numbers) {
   putDraw(block_, block_layout::archiveEntry(index), numbers);
   putDraw(block_, block_layout::ringSlot(index % RingSlots + 1), numbers);
   recent_[static_cast<std::size_t>(row)] = numbers;
+  revision_ = newRevision();
 }
 
 void DrawHistory::add(const Draw& numbers, Day day) {
@@ -180,6 +188,7 @@ void DrawHistory::add(const Draw& numbers, Day day) {
   block_[block_layout::RingWraps] = static_cast<std::uint8_t>(index / RingSlots);
   std::copy(recent_.begin() + 2, recent_.begin() + RecentRows + 1, recent_.begin() + 1);
   recent_[RecentRows] = numbers;
+  revision_ = newRevision();
 }
 
 }  // namespace history

@@ -68,6 +68,10 @@ class DrawHistory {
   std::uint8_t ringWraps() const;
   // The stored bytes, as they are persisted.
   const std::vector<std::uint8_t>& block() const { return block_; }
+  // Names what the history holds: a copy keeps its original's, while every history built and
+  // every stored entry gets one never given before. Equal revisions thus mean equal draws, so a
+  // window can keep figures of the history until its revision changes.
+  std::uint64_t revision() const { return revision_; }
 
   // Stores an entry: row 1..208 changes that stored draw, row 209 adds the next draw, which then
   // becomes row 208, on the day after the newest that falls on a weekday of the draws of the
@@ -96,6 +100,7 @@ class DrawHistory {
   std::vector<Draw> archive_;
   CumulativeCounts totals_;
   std::array<Draw, NewDrawRow + 1> recent_{};  // index 0 unused
+  std::uint64_t revision_;
 };
 
 }  // namespace history

@@ -7,7 +7,7 @@
 
 namespace player {
 
-int drawWrapped(gfx::DeviceContext& dc, int x, int y, int width, int lines, std::string_view text) {
+std::vector<std::string> wrappedLines(int width, int lines, std::string_view text) {
   const gfx::Font& font = gfx::Font::system();
   std::vector<std::string> wrapped = ui::wrapText(text, width, font);
   if (static_cast<int>(wrapped.size()) > lines && lines > 0) {
@@ -17,9 +17,14 @@ int drawWrapped(gfx::DeviceContext& dc, int x, int y, int width, int lines, std:
       last.pop_back();
     last += "...";
   }
+  return wrapped;
+}
+
+int drawWrapped(gfx::DeviceContext& dc, int x, int y, int width, int lines, std::string_view text) {
+  const std::vector<std::string> wrapped = wrappedLines(width, lines, text);
   for (const std::string& line : wrapped) {
     dc.textOut(x, y, line);
-    y += font.height();
+    y += gfx::Font::system().height();
   }
   return static_cast<int>(wrapped.size());
 }

@@ -8,8 +8,11 @@
 
 namespace player {
 
-// Draws `text` word-wrapped to `width` pixels from (x, y) down, one font cell a line, at most
-// `lines` lines (the last one cut short with "..." when more would be needed). Gives the lines
+// `text` word-wrapped to `width` pixels in at most `lines` lines (the last one cut short with
+// "..." when more would be needed).
+std::vector<std::string> wrappedLines(int width, int lines, std::string_view text);
+
+// Draws `text` as wrappedLines gives it from (x, y) down, one font cell a line. Gives the lines
 // drawn.
 int drawWrapped(gfx::DeviceContext& dc, int x, int y, int width, int lines, std::string_view text);
 

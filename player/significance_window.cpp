@@ -1,8 +1,11 @@
 #include "player/significance_window.h"
 
+#include <algorithm>
+
 #include "app/drawing_primitives.h"
 #include "figures/figure_texts.h"
 #include "history/span_tables.h"
+#include "platform/gfx/font.h"
 #include "player/player_texts.h"
 #include "resources/command_ids.h"
 #include "stats/number_significance.h"
@@ -88,62 +91,70 @@ bool SignificanceWindow::onCommand(int id, ui::Window* control) {
   return MainWindow::onCommand(id, control);
 }
 
-const stats::SignificanceFigures& SignificanceWindow::figures() {
+void SignificanceWindow::showJudged() {
   const int draws = drawsJudged();
-  const std::array<int, 30> counts = stats::countsOfLastDraws(state().history, draws);
-  if (!figures_ || figures_->draws != draws || figures_->counts != counts)
-    figures_ = stats::significanceOfCounts(counts, draws);
-  return *figures_;
-}
+  const Judged judged{state().history.revision(), draws, allDraws_};
+  if (judged_ == judged)
+    return;
+  judged_ = judged;
+  figures_ = stats::computeSignificance(state().history, draws);
+  battery_ = stats::computeRandomness(state().history, draws);
+  const stats::SignificanceFigures& f = *figures_;
 
-const stats::RandomnessFigures& SignificanceWindow::batteryFigures() {
-  const int draws = drawsJudged();
-  std::vector<history::Draw> last = stats::lastDraws(state().history, draws);
-  if (!battery_ || batteryDraws_ != last) {
-    battery_ = stats::computeRandomness(last);
-    batteryDraws_ = std::move(last);
-  }
-  return *battery_;
-}
-
-void SignificanceWindow::paint(gfx::DeviceContext& dc) {
-  const stats::SignificanceFigures& f = figures();
-  const stats::RandomnessFigures& battery = batteryFigures();
-  views::clearView(dc);
-  dc.setTextColor(colors::DarkRed);
-  dc.textOut(500, 5, spanText());
-  dc.setTextColor(colors::DarkBlue);
-  dc.textOut(10, 5, "Chance gives each number " + fixed(f.expected, 2) + " draws.");
+  texts_.clear();
+  // The leading spaces of the right-aligned columns show the background that the paint clears
+  // first, so they are left out.
+  const auto place = [this](int x, int y, gfx::Color color, std::string text) {
+    const std::size_t spaces = std::min(text.find_first_not_of(' '), text.size());
+    texts_.push_back({{x + gfx::Font::system().charWidth(' ') * static_cast<int>(spaces), y},
+                      color,
+                      text.substr(spaces)});
+  };
+  place(500, 5, colors::DarkRed, spanText());
+  place(10, 5, colors::DarkBlue, "Chance gives each number " + fixed(f.expected, 2) + " draws.");
   for (int column = 0; column < Columns; ++column) {
     const int x = 10 + ColumnWidth * column;
-    dc.setTextColor(colors::DarkBlue);
-    dc.textOut(x, 26, "No. drawn adjusted p");
+    place(x, 26, colors::DarkBlue, "No. drawn adjusted p");
     for (int row = 0; row < RowsPerColumn && RowsPerColumn * column + row < 30; ++row) {
       const stats::NumberSignificance& n =
           f.numbers[static_cast<std::size_t>(RowsPerColumn * column + row)];
-      const bool differs = n.pAdjusted < stats::SignificanceLevel;
-      dc.setTextColor(differs ? colors::Red : colors::Purple);
+      const gfx::Color color =
+          n.pAdjusted < stats::SignificanceLevel ? colors::Red : colors::Purple;
       const int y = TableTop + RowHeight * row;
-      dc.textOut(x, y, figures::rightAligned(n.number, 3));
-      dc.textOut(x + 32, y, figures::rightAligned(n.count, 5));
+      place(x, y, color, figures::rightAligned(n.number, 3));
+      place(x + 32, y, color, figures::rightAligned(n.count, 5));
       std::string p = stats::pValueText(n.pAdjusted);
       if (p.rfind("= ", 0) == 0)
         p.erase(0, 2);
-      dc.textOut(x + 92, y, p);
+      place(x + 92, y, color, std::move(p));
     }
   }
-  dc.setTextColor(colors::DarkBlue);
-  dc.textOut(10, UniformityTop,
-             "Uniformity of the 30 counts: chi-square " + fixed(f.chiSquareScaled, 2) +
-                 " (scaled), " + std::to_string(f.degreesOfFreedom) + " degrees of freedom, p " +
-                 stats::pValueText(f.pValue));
+  place(10, UniformityTop, colors::DarkBlue,
+        "Uniformity of the 30 counts: chi-square " + fixed(f.chiSquareScaled, 2) + " (scaled), " +
+            std::to_string(f.degreesOfFreedom) + " degrees of freedom, p " +
+            stats::pValueText(f.pValue));
   // What the numbers' counts say, then the battery's verdict on the same draws. Each sentence
   // names its finding, so the numbers' shorter verdict gives way to them.
+  const auto placeWrapped = [&](int y, int lines, gfx::Color color, std::string_view text) {
+    const std::vector<std::string> wrapped = wrappedLines(TextWidth, lines, text);
+    for (const std::string& line : wrapped) {
+      place(10, y, color, line);
+      y += gfx::Font::system().height();
+    }
+    return static_cast<int>(wrapped.size());
+  };
   int y = UniformityTop + LineHeight + 6;
-  dc.setTextColor(colors::DarkRed);
-  y += LineHeight * drawWrapped(dc, 10, y, TextWidth, 6, f.sentence) + 6;
-  dc.setTextColor(colors::DarkBlue);
-  drawWrapped(dc, 10, y, TextWidth, (TextBottom - y) / LineHeight, battery.sentence);
+  y += LineHeight * placeWrapped(y, 6, colors::DarkRed, f.sentence) + 6;
+  placeWrapped(y, (TextBottom - y) / LineHeight, colors::DarkBlue, battery_->sentence);
+}
+
+void SignificanceWindow::paint(gfx::DeviceContext& dc) {
+  showJudged();
+  views::clearView(dc);
+  for (const PlacedText& t : texts_) {
+    dc.setTextColor(t.color);
+    dc.textOut(t.at.x, t.at.y, t.text);
+  }
 }
 
 }  // namespace player

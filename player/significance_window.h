@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,17 +34,31 @@ class SignificanceWindow : public app::MainWindow {
   bool onCommand(int id, ui::Window* control) override;
 
  private:
-  // The figures of the span shown; worked out again only when its counts change (the span, or
-  // a history read again), since the exact tests cost many fills of the client area.
-  const stats::SignificanceFigures& figures();
+  // A text of the window in its place and colour.
+  struct PlacedText {
+    gfx::Point at;
+    gfx::Color color;
+    std::string text;
+  };
+  // The draws judged: which history (its revision), how many of its last draws and whether
+  // that is all of them.
+  struct Judged {
+    std::uint64_t revision = 0;
+    int draws = 0;
+    bool allDraws = false;
+    bool operator==(const Judged&) const = default;
+  };
 
-  // The randomness battery's figures over the same draws, worked out again when they change.
-  const stats::RandomnessFigures& batteryFigures();
+  // The figures of the draws judged and every text the window shows of them, worked out only
+  // when those draws change (another span, a history read again or changed), not at every
+  // paint: the exact tests and the sentences' wrapping cost more than a fill of the window.
+  void showJudged();
 
   bool allDraws_ = false;
+  std::optional<Judged> judged_;
   std::optional<stats::SignificanceFigures> figures_;
   std::optional<stats::RandomnessFigures> battery_;
-  std::vector<history::Draw> batteryDraws_;
+  std::vector<PlacedText> texts_;
 };
 
 }  // namespace player

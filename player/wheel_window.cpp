@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/message_box.h"
+#include "platform/ui/push_button.h"
 #include "player/player_texts.h"
 #include "player/prize_money.h"
 #include "resources/command_ids.h"
@@ -51,6 +52,12 @@ app::ButtonSpecs buttons() {
   return specs;
 }
 
+// The guarantee a guarantee button chooses.
+wheels::Guarantee guaranteeOf(int buttonId) {
+  return wheels::AllGuarantees[static_cast<std::size_t>(ids::GuaranteeButtons.placeOf(buttonId) -
+                                                        1)];
+}
+
 std::string ticketRow(const std::vector<int>& ticket) {
   std::string row;
   for (int n : ticket)
@@ -94,7 +101,7 @@ WheelWindow::WheelWindow(ui::WindowManager& manager, app::MainWindow& opener)
   // The list's name, which a screen reader says.
   list_->setTitle("The wheel's tickets");
   putChildrenInReadingOrder();
-  enableButtons();
+  updateButtons();
 }
 
 std::vector<int> WheelWindow::chosenNumbers() const {
@@ -209,15 +216,18 @@ void WheelWindow::showBuild() {
     money_ = wheelMoneyText(state(), static_cast<std::int64_t>(build_->tickets().size()));
   invalidate(StatusPlace, ui::Erase::None);
   invalidate(ResultPlace, ui::Erase::None);
-  enableButtons();
+  updateButtons();
 }
 
-void WheelWindow::enableButtons() {
+void WheelWindow::updateButtons() {
   const bool keepable = build_ && !searching() && build_->verified();
   for (ui::Window* child : children()) {
     const int id = child->controlId();
     if (id == ids::BuildWheelButton || ids::GuaranteeButtons.contains(id))
       child->setEnabled(!searching());
+    if (auto* button = dynamic_cast<ui::PushButton*>(child);
+        ids::GuaranteeButtons.contains(id) && button)
+      button->setChosen(guaranteeOf(id) == guarantee_);
     else if (id == ids::CancelWheelButton)
       child->setEnabled(searching());
     else if (id == ids::KeepWheelButton)
@@ -285,9 +295,9 @@ void WheelWindow::keepTickets() {
 bool WheelWindow::onCommand(int id, ui::Window* control) {
   if (control != nullptr && ids::GuaranteeButtons.contains(id)) {
     if (!searching()) {
-      guarantee_ =
-          wheels::AllGuarantees[static_cast<std::size_t>(ids::GuaranteeButtons.placeOf(id) - 1)];
+      guarantee_ = guaranteeOf(id);
       invalidate(StatusPlace, ui::Erase::None);
+      updateButtons();
     }
     return true;
   }

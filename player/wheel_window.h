@@ -50,8 +50,8 @@ class WheelWindow : public GridWindow {
   // The search's texts and tickets changed: they are drawn again.
   void showBuild();
   // Grays what cannot act now: Build and the guarantees during a search, Cancel while none
-  // runs, Keep until a verified wheel is found.
-  void enableButtons();
+  // runs, Keep until a verified wheel is found; and marks the guarantee chosen.
+  void updateButtons();
   // The paint's parts: the grid and the count chosen, the guarantee's meaning, and the search.
   void paintChoice(gfx::DeviceContext& dc);
   void paintGuarantee(gfx::DeviceContext& dc);

@@ -195,7 +195,7 @@ RunOutcome HeadlessSession::apply(const Action& action) {
       host_.push(wake);
       return RunOutcome::success();
     case Action::Kind::Wait:
-      host_.advanceClock(action.id);
+      host_.letTimePass(action.id);
       host_.push(wake);
       return RunOutcome::success();
     case Action::Kind::CloseRequest:

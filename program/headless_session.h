@@ -34,8 +34,9 @@ struct Action {
   // Types a text into the focused control, a key for each character: a line feed is Enter, a
   // space Space, any other character (a tab too) that character's key.
   static Action type(std::string text);
-  // Lets so many seconds of the program's clock pass (it stands still otherwise), as when the
-  // user waits: a search under way then finds its time up.
+  // Lets so many seconds pass, as when the user waits: the program's work (a search under way)
+  // goes on for them, its clock following the real time; the script waits meanwhile. When no
+  // work is left the rest pass at once (the clock stands still otherwise).
   static Action wait(int seconds);
   // The desktop's request to close the program (the window manager's close button).
   static Action closeRequest();

@@ -57,10 +57,14 @@ std::string joined(const std::vector<std::string>& cells) {
   return line;
 }
 
+// Each push button, whether it can be pressed, and after it "chosen" when it is the option chosen.
 void describeButtons(ui::Window& window, const char* kind) {
   for (ui::Window* child : window.children())
-    if (dynamic_cast<ui::PushButton*>(child) != nullptr)
-      part(kind, child->title(), child->controlId(), child->enabled());
+    if (const auto* button = dynamic_cast<const ui::PushButton*>(child)) {
+      part(kind, button->title(), button->controlId(), button->enabled());
+      if (button->chosen())
+        part("chosen", "");
+    }
 }
 
 // The window's list boxes (each line, and whether it is selected) and edit boxes (their text).

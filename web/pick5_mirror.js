@@ -143,8 +143,13 @@
       return list;
     });
     menus.replaceChildren(...lists);
-    buttons.replaceChildren(
-        ...state.buttons.map(b => pressButton(b.text, b.enabled, ButtonPress, b.id, `button:${b.id}`)));
+    buttons.replaceChildren(...state.buttons.map(b => {
+      const button = pressButton(b.text, b.enabled, ButtonPress, b.id, `button:${b.id}`);
+      // The option chosen among several (a wheel's guarantee) reads as pressed.
+      if (b.chosen)
+        button.setAttribute('aria-pressed', 'true');
+      return button;
+    }));
     renderBoxes(state);
 
     // A number grid's numbers as toggle buttons, pressed while chosen.
@@ -199,7 +204,10 @@
         building.menus.at(-1).items.push({id, text, enabled : flag});
         break;
       case 'button':
-        building.buttons.push({id, text, enabled : flag});
+        building.buttons.push({id, text, enabled : flag, chosen : false});
+        break;
+      case 'chosen':
+        building.buttons.at(-1).chosen = true;
         break;
       case 'list':
         building.boxes.push({kind : 'list', id, name : text, enabled : flag, lines : []});

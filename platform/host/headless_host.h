@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/host/host.h"
@@ -9,7 +11,7 @@
 namespace host {
 
 // A host without a display: input comes from a script of events, each presented screen is kept
-// in memory, and the clock stands still at a set time of day.
+// in memory, and the clock stands still at a set time of day but while time is let pass.
 class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(TimeOfDay time = {12, 0, 0, 0});
@@ -25,6 +27,11 @@ class HeadlessHost : public Host {
   void setTime(TimeOfDay time) { time_ = time; }
   // Lets so many seconds of the clock pass at once (past midnight the day starts again).
   void advanceClock(int seconds);
+  // Lets so many seconds pass as they pass for the program's work: while it works between
+  // slices, the clock follows the real time and the script waits, so that a search gets the
+  // rounds those seconds give it; once it waits for input with no work left, the rest of the
+  // seconds pass at once. Work that ends before its time ends as on any machine.
+  void letTimePass(int seconds);
 
   const gfx::Bitmap& lastFrame() const { return frame_; }
   const std::string& lastTitle() const { return title_; }
@@ -50,7 +57,19 @@ class HeadlessHost : public Host {
   void setClipboardText(const std::string& text) override { clipboard_ = text; }
 
  private:
+  // Time being let pass: the clock when it began, the seconds and the real time it began.
+  struct Passing {
+    TimeOfDay from;
+    int seconds = 0;
+    std::chrono::steady_clock::time_point began;
+  };
+  // The clock `hundredths` of a second after `from`.
+  static TimeOfDay later(TimeOfDay from, long long hundredths);
+  // Moves the clock on with the real time, ending the passing when its seconds have passed.
+  void followRealTime();
+
   std::deque<InputEvent> script_;
+  std::optional<Passing> passing_;
   std::function<void()> idleHandler_;
   TimeOfDay time_;
   gfx::Bitmap frame_;

@@ -27,6 +27,17 @@ void paintOutline(gfx::DeviceContext& dc, const gfx::Rect& r, int width) {
   }
 }
 
+// The red frame of a chosen option, two pixels thick, just inside the bevel.
+void drawChosenFrame(gfx::DeviceContext& dc, const gfx::Rect& face) {
+  constexpr int Inset = 3;
+  constexpr int Width = 2;
+  const gfx::Rect r{face.left + Inset, face.top + Inset, face.right - Inset, face.bottom - Inset};
+  dc.fillRect({r.left, r.top, r.right, r.top + Width}, gfx::colors::Red);
+  dc.fillRect({r.left, r.bottom - Width, r.right, r.bottom}, gfx::colors::Red);
+  dc.fillRect({r.left, r.top, r.left + Width, r.bottom}, gfx::colors::Red);
+  dc.fillRect({r.right - Width, r.top, r.right, r.bottom}, gfx::colors::Red);
+}
+
 }  // namespace
 
 PushButton::PushButton(WindowManager& manager, Window& parent, int id, std::string caption,
@@ -55,6 +66,8 @@ void PushButton::paint(gfx::DeviceContext& dc) {
   } else {
     drawRaisedBevel(dc, face, 2, 2);
   }
+  if (chosen_)
+    drawChosenFrame(dc, face);
 
   const gfx::Size text = gfx::Font::system().textExtent(title());
   const int shift = pressed_ ? 1 : 0;
@@ -67,6 +80,13 @@ void PushButton::paint(gfx::DeviceContext& dc) {
   faceDc.textOut(at.x, at.y, title());
   if (manager().focus() == this)
     drawFocusRect(faceDc, {at.x - 2, at.y, at.x + text.width + 2, at.y + text.height}, Black);
+}
+
+void PushButton::setChosen(bool chosen) {
+  if (chosen == chosen_)
+    return;
+  chosen_ = chosen;
+  invalidateAll(Erase::None);
 }
 
 void PushButton::onLButtonDown(gfx::Point) {

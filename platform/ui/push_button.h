@@ -11,7 +11,8 @@ namespace ui {
 // held; a dotted rectangle around the caption while it has the focus. A press and release inside
 // it, or Space or Enter while it has the focus, sends its control id to its parent as a command.
 // A disabled button (Window::setEnabled) shows its caption grayed, takes no press and is passed
-// over by Tab.
+// over by Tab. A button that stands for the option chosen among several (setChosen) wears a red
+// frame inside its bevel, as the number grids frame a chosen number.
 class PushButton : public Window {
  public:
   // rect in the parent's client coordinates.
@@ -20,6 +21,8 @@ class PushButton : public Window {
 
   bool pressed() const { return pressed_; }
   bool isDefault() const { return default_; }
+  bool chosen() const { return chosen_; }
+  void setChosen(bool chosen);
 
   void paint(gfx::DeviceContext& dc) override;
   void onLButtonDown(gfx::Point client) override;
@@ -35,6 +38,7 @@ class PushButton : public Window {
   bool pressed_ = false;
   bool tracking_ = false;
   bool default_ = false;
+  bool chosen_ = false;
 };
 
 }  // namespace ui

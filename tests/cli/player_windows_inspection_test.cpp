@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "player/player_grid.h"
@@ -135,14 +136,21 @@ std::vector<StateCase> stateCases() {
 }
 
 TEST(PlayerWindowsInspection, ReachesEveryStateOfThePlayersWindows) {
+  // Cases of the same script share one run: a wait lasts its seconds.
+  std::map<std::pair<std::vector<std::string>, std::vector<std::string>>, nlohmann::json> runs;
   for (const StateCase& c : stateCases()) {
     SCOPED_TRACE(c.name);
-    CliRunner cli;
-    if (!c.before.empty()) {
-      ASSERT_EQ(cli.run(c.before).exitCode, 0);
+    auto run = runs.find({c.before, c.actions});
+    if (run == runs.end()) {
+      CliRunner cli;
+      if (!c.before.empty()) {
+        ASSERT_EQ(cli.run(c.before).exitCode, 0);
+      }
+      run = runs.emplace(std::pair{c.before, c.actions},
+                         jsonOf(cli, commandLine("inspect", "--time", "10:00:00.00", c.actions)))
+                .first;
     }
-    const nlohmann::json inspected =
-        jsonOf(cli, commandLine("inspect", "--time", "10:00:00.00", c.actions));
+    const nlohmann::json& inspected = run->second;
     const nlohmann::json::json_pointer at(c.pointer);
     ASSERT_TRUE(inspected.contains(at)) << inspected.dump();
     EXPECT_EQ(inspected[at], c.value);

@@ -81,7 +81,8 @@ TEST_F(RenderCommandsTest, InspectShowsStateWindowsMenusAndButtons) {
                                                 {"y", 395},
                                                 {"width", 208},
                                                 {"height", 40},
-                                                {"enabled", true}}));
+                                                {"enabled", true},
+                                                {"chosen", false}}));
   EXPECT_TRUE(json["dialog"].is_null());
   EXPECT_EQ(json["randomSet"].size(), 5u);
 }

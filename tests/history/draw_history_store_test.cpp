@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "history/draw_history.h"
 #include "history/stored_draw_block.h"
 #include "test_histories.h"
@@ -99,6 +101,29 @@ TEST(AddDraw, TwoAdditionsKeepTheirOrder) {
   EXPECT_EQ(history.archiveEntry(223), second);
 }
 
+// A copy keeps its original's revision; a stored change, an addition, a history built anew (even
+// of the same draws) and a shortened one each get one of their own.
+TEST(HistoryRevision, NamesWhatTheHistoryHolds) {
+  const DrawHistory original = DrawHistory::fromArchive(distinctDraws(222));
+  DrawHistory copy = original;
+  EXPECT_EQ(copy.revision(), original.revision());
+  DrawHistory changed = original;
+  ASSERT_TRUE(changed.store(5, Entry));
+  DrawHistory added = original;
+  ASSERT_TRUE(added.store(NewDrawRow, Entry));
+  const DrawHistory rebuilt = DrawHistory::fromArchive(distinctDraws(222));
+  ASSERT_EQ(rebuilt, original);
+  const DrawHistory shorter = added.withoutNewest(1);
+  ASSERT_EQ(shorter, original);
+  std::set<std::uint64_t> revisions;
+  for (const DrawHistory* h :
+       std::initializer_list<const DrawHistory*>{&original, &changed, &added, &rebuilt, &shorter})
+    EXPECT_TRUE(revisions.insert(h->revision()).second);
+  // A change back to the draw it replaced is still a change.
+  ASSERT_TRUE(changed.store(5, original.recentRow(5)));
+  EXPECT_TRUE(revisions.insert(changed.revision()).second);
+}
+
 struct Refusal {
   const char* name;
   int row;
@@ -115,6 +140,7 @@ TEST_P(RefusedEntry, ChangesNothingAndSaysWhy) {
   EXPECT_FALSE(result);
   EXPECT_NE(result.error.find(GetParam().error), std::string::npos) << result.error;
   EXPECT_EQ(history, before);
+  EXPECT_EQ(history.revision(), before.revision());
   for (int row = 1; row <= 209; ++row)
     EXPECT_EQ(history.recentRow(row), before.recentRow(row));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -73,8 +75,9 @@ TEST(HeadlessHost, PollEventNeverCallsIdleHandler) {
   EXPECT_EQ(idleCalls, 0);
 }
 
-// The clock stands still until it is moved on; past midnight it starts the day again, and the
-// hundredths stay as they were.
+// The clock stands still until it is moved on, or time is let pass and the program then waits
+// for input with no work left; past midnight it starts the day again, and the hundredths stay as
+// they were.
 TEST(HeadlessHost, TheClockMovesOnlyWhenAdvanced) {
   const struct {
     TimeOfDay start;
@@ -90,7 +93,38 @@ TEST(HeadlessHost, TheClockMovesOnlyWhenAdvanced) {
     EXPECT_EQ(host.timeOfDay(), c.start);
     host.advanceClock(c.seconds);
     EXPECT_EQ(host.timeOfDay(), c.after) << c.seconds;
+
+    HeadlessHost passing(c.start);
+    int idleCalls = 0;
+    passing.setIdleHandler([&] { ++idleCalls; });
+    passing.letTimePass(c.seconds);
+    EXPECT_EQ(passing.timeOfDay(), c.start);
+    EXPECT_EQ(passing.waitEvent().type, EventType::Quit);
+    EXPECT_EQ(passing.timeOfDay(), c.after) << c.seconds;
+    EXPECT_EQ(idleCalls, 1);
   }
+}
+
+// While the program works between slices, time let pass follows the real time and the script
+// waits; the slice after the last second sees the clock at its end, and only then does the
+// script go on.
+TEST(HeadlessHost, TimeLetPassFollowsTheRealTimeWhileTheProgramWorks) {
+  HeadlessHost host({10, 0, 0, 0});
+  int idleCalls = 0;
+  host.setIdleHandler([&] { ++idleCalls; });
+  host.letTimePass(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  host.betweenSlices();
+  EXPECT_NE(host.timeOfDay(), (TimeOfDay{10, 0, 0, 0}));
+  EXPECT_EQ(idleCalls, 0);
+  while (host.timeOfDay() != TimeOfDay{10, 0, 1, 0}) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    host.betweenSlices();
+  }
+  EXPECT_EQ(idleCalls, 0);
+  host.betweenSlices();
+  EXPECT_EQ(idleCalls, 1);
+  EXPECT_EQ(host.timeOfDay(), (TimeOfDay{10, 0, 1, 0}));
 }
 
 TEST(HeadlessHost, PresentKeepsLastFrameAndTitleAndCountsFrames) {

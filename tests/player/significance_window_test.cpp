@@ -4,6 +4,7 @@
 #include "history/span_tables.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/text_wrap.h"
+#include "player/significance_window.h"
 #include "resources/command_ids.h"
 #include "stats/number_significance.h"
 #include "stats/randomness_battery.h"
@@ -60,6 +61,39 @@ TEST(SignificanceWindow, ShowsEachNumbersCountOverTheSpanChosen) {
             }
           });
   }
+}
+
+// The figures are kept between paints, yet follow the history: the newest draw changed while
+// the window is open shows in the counts at the next paint.
+TEST(SignificanceWindow, FollowsAChangeOfTheHistoryAtTheNextPaint) {
+  PlayerSession p;
+  const history::Draw changed{1, 2, 3, 4, 5};
+  history::DrawHistory expected = history::shippedHistory();
+  ASSERT_TRUE(expected.store(history::RecentRows, changed));
+  const stats::SignificanceFigures before =
+      stats::computeSignificance(history::shippedHistory(), 12);
+  const stats::SignificanceFigures after = stats::computeSignificance(expected, 12);
+  ASSERT_NE(before.counts, after.counts);
+  p.run(
+      {Action::menu(ids::NumberSignificanceItem), Action::press(ids::SpanButtons.id(5)),
+       Action::then([&] {
+         ASSERT_TRUE(p.session.state().history.store(history::RecentRows, changed));
+         p.active<player::SignificanceWindow>().invalidateAll(ui::Erase::Background);
+       })},
+      [&] {
+        const gfx::Bitmap client = p.session.activeClientArea();
+        ASSERT_TRUE(p.active<player::SignificanceWindow>().shownFigures());
+        EXPECT_EQ(p.active<player::SignificanceWindow>().shownFigures()->counts, after.counts);
+        for (const int n : changed) {
+          const int count = after.counts[static_cast<std::size_t>(n - 1)];
+          const stats::NumberSignificance& s = after.numbers[static_cast<std::size_t>(n - 1)];
+          const gfx::Color ink =
+              s.pAdjusted < stats::SignificanceLevel ? colors::Red : colors::Purple;
+          EXPECT_TRUE(test_support::textAt(client, 10 + 32, 44 + 16 * (n - 1),
+                                           figures::rightAligned(count, 5), ink, colors::LightGray))
+              << n;
+        }
+      });
 }
 
 TEST(SignificanceWindow, ShowsTheNumbersSentenceAndTheBatterysVerdictWholeAsPickFiveCliDoes) {

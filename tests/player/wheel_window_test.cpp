@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "platform/ui/dialog.h"
@@ -66,6 +68,55 @@ TEST(WheelWindow, FindsTheWheelThatPickFiveCliWheelFindsForTheSameSeed) {
   ASSERT_TRUE(cli.reachedTarget);
   EXPECT_EQ(shown, wheels::ticketsAsNumbers(cli.wheel, {1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(shown.size(), 20u);
+}
+
+// A wait lets the search run for its seconds, round after round, the window answering between
+// them; the search's clock is the one the wait moved on.
+TEST(WheelWindow, AWaitLetsTheSearchRunForItsSeconds) {
+  std::vector<Action> actions = buildOf(12, {2, 3});
+  PlayerSession p;
+  int roundsBefore = 0;
+  actions.push_back(
+      Action::then([&] { roundsBefore = p.active<player::WheelWindow>().build()->roundsRun(); }));
+  actions.push_back(Action::wait(2));
+  actions.push_back(Action::then([&] {
+    const player::WheelBuild* b = p.active<player::WheelWindow>().build();
+    EXPECT_EQ(b->phase(), Phase::Searching);
+    EXPECT_DOUBLE_EQ(b->seconds(), 2.0);
+    EXPECT_GT(b->roundsRun(), roundsBefore + 5);
+  }));
+  actions.push_back(Action::press(ids::CancelWheelButton));
+  p.run(actions, [&] {
+    const player::WheelBuild* b = p.active<player::WheelWindow>().build();
+    EXPECT_EQ(b->phase(), Phase::Cancelled);
+    EXPECT_DOUBLE_EQ(b->seconds(), 2.0);
+  });
+}
+
+// A search that reaches its target during a wait ends there, with the wheel of pick5-cli wheel
+// for the same seed and threads whatever the machine's speed; the rest of the wait passes at
+// once.
+TEST(WheelWindow, ASearchThatReachesItsTargetDuringAWaitFindsTheSameWheel) {
+  const wheels::Guarantee g{3, 3};
+  std::vector<Action> actions = buildOf(12, g);
+  actions.push_back(Action::wait(60));
+  PlayerSession p;
+  p.run(actions, [&] {
+    const player::WheelBuild* b = p.active<player::WheelWindow>().build();
+    ASSERT_EQ(b->phase(), Phase::Found);
+    EXPECT_TRUE(b->reachedTarget());
+    EXPECT_LT(b->seconds(), 60);
+    EXPECT_EQ(p.session.manager().host().timeOfDay(), (host::TimeOfDay{12, 1, 0, 0}));
+    const wheels::WheelProblem problem{12, g};
+    wheels::SearchLimits limits;
+    limits.seed = 1;
+    limits.targetSize = wheels::searchTarget(problem, false);
+    const wheels::SearchOutcome cli = wheels::searchWheel(problem, limits);
+    ASSERT_TRUE(cli.reachedTarget);
+    std::vector<int> numbers(12);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    EXPECT_EQ(b->tickets(), wheels::ticketsAsNumbers(cli.wheel, numbers));
+  });
 }
 
 // The Build a Wheel window of the session, active or beneath a dialog.
@@ -168,6 +219,49 @@ TEST(WheelWindow, GraysTheButtonsThatCannotActNow) {
     EXPECT_EQ(w.build()->phase(), Phase::Cancelled);
     EXPECT_EQ(buttonsEnabled(w), (std::vector<bool>{true, false, true, true}));
     EXPECT_TRUE(p.keeper->load().tickets.empty());
+  });
+}
+
+// The guarantee chosen wears the red frame of a chosen option inside its bevel, the others
+// none: from the window's opening, after a press, and while a search grays the buttons.
+TEST(WheelWindow, MarksTheChosenGuarantee) {
+  // Where the red frame's left side runs in each guarantee button, in the client area.
+  const auto framed = [](const gfx::Bitmap& client, std::size_t place) {
+    const int x = 232 + 80 * static_cast<int>(place % 5) + 4;
+    const int y = 6 + 34 * static_cast<int>(place / 5) + 16;
+    return client.at(x, y) == gfx::colors::Red;
+  };
+  const auto framedPlaces = [&](const gfx::Bitmap& client) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < wheels::AllGuarantees.size(); ++i)
+      if (framed(client, i))
+        places.push_back(i);
+    return places;
+  };
+  PlayerSession p;
+  std::vector<Action> actions{Action::menu(ids::BuildWheelItem)};
+  std::vector<std::vector<std::size_t>> seen;
+  const auto look = [&] {
+    const auto& w = p.active<player::WheelWindow>();
+    seen.push_back(framedPlaces(p.session.activeClientArea()));
+    const auto chosen =
+        std::find(wheels::AllGuarantees.begin(), wheels::AllGuarantees.end(), w.guarantee());
+    EXPECT_EQ(seen.back(), (std::vector<std::size_t>{
+                               static_cast<std::size_t>(chosen - wheels::AllGuarantees.begin())}));
+  };
+  actions.push_back(Action::then(look));
+  actions.push_back(Action::press(guaranteeButtonOf({4, 5})));
+  actions.push_back(Action::then(look));
+  for (const Action& a : buildOf(12, {2, 3}))
+    if (a.kind != Action::Kind::Menu)
+      actions.push_back(a);
+  actions.push_back(Action::then(look));
+  actions.push_back(Action::press(ids::CancelWheelButton));
+  p.run(actions, [&] {
+    look();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
   });
 }
 

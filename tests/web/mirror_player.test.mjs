@@ -145,6 +145,14 @@ test('My Tickets and Add Results: tickets chosen, labelled, listed and selected,
 test('Build a Wheel: the numbers chosen in the mirror, the search\'s figures, the tickets as a ' +
      'list whose line chosen is the window\'s', async () => {
   await openWindow('Build a Wheel...');
+  // The guarantee chosen reads as pressed, the others as plain buttons.
+  const guarantee = name => page.locator('#mirror-buttons').getByRole('button', { name, exact: true });
+  assert.equal(await guarantee('3-if-3').getAttribute('aria-pressed'), 'true');
+  assert.equal(await guarantee('2-if-2').getAttribute('aria-pressed'), null);
+  await guarantee('4-if-4').press('Enter');
+  await until(() => document.querySelector('#mirror-buttons [aria-pressed="true"]')?.textContent === '4-if-4');
+  await guarantee('3-if-3').press('Enter');
+  await until(() => document.querySelector('#mirror-buttons [aria-pressed="true"]')?.textContent === '3-if-3');
   await toggle([1, 2, 3, 4, 5, 6]);
   await pressMirrored(page, 'Build');
   await until(() => document.querySelector('#mirror-figures tbody td')?.textContent === 'found');
