@@ -32,11 +32,20 @@ Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles) {
   return p;
 }
 
+Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths) {
+  std::vector<std::vector<int>> cycles;
+  int first = 0;
+  for (int length : cycleLengths) {
+    cycles.emplace_back();
+    for (int i = 0; i < length; ++i)
+      cycles.back().push_back(first + i);
+    first += length;
+  }
+  return permutationOfCycles(cycles);
+}
+
 Permutation longCycle(int length) {
-  std::vector<std::vector<int>> cycle(1);
-  for (int p = 0; p < length; ++p)
-    cycle[0].push_back(p);
-  return permutationOfCycles(cycle);
+  return permutationOfCycleLengths({length});
 }
 
 PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
@@ -51,15 +60,7 @@ PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
 }
 
 PermutationGroup PermutationGroup::cyclic(const std::vector<int>& cycleLengths) {
-  std::vector<std::vector<int>> cycles;
-  int first = 0;
-  for (int length : cycleLengths) {
-    cycles.emplace_back();
-    for (int i = 0; i < length; ++i)
-      cycles.back().push_back(first + i);
-    first += length;
-  }
-  return PermutationGroup({permutationOfCycles(cycles)});
+  return PermutationGroup({permutationOfCycleLengths(cycleLengths)});
 }
 
 PointSet PermutationGroup::image(PointSet set, int element) const {

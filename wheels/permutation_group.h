@@ -17,6 +17,9 @@ Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles);
 
 // The one cycle 0 -> 1 -> ... -> length - 1 -> 0; the points after it are fixed.
 Permutation longCycle(int length);
+// The permutation whose cycles have the given lengths, on consecutive points from 0 (cycles
+// {0..l0-1}, {l0..l0+l1-1}, ...); the points after them are fixed.
+Permutation permutationOfCycleLengths(const std::vector<int>& cycleLengths);
 
 // A group of permutations of the points, kept as the list of all its elements (the groups a
 // wheel search prescribes have a few hundred elements at most), the identity first.
@@ -25,8 +28,7 @@ class PermutationGroup {
   // The group the generators make.
   explicit PermutationGroup(const std::vector<Permutation>& generators);
 
-  // The cyclic group of one permutation whose cycles have the given lengths, on consecutive
-  // points from 0 (cycles {0..l0-1}, {l0..l0+l1-1}, ...); the points after them are fixed.
+  // The cyclic group of permutationOfCycleLengths(cycleLengths).
   static PermutationGroup cyclic(const std::vector<int>& cycleLengths);
 
   int order() const { return static_cast<int>(elements_.size()); }

@@ -1,6 +1,7 @@
 #include "wheels/prescribed_groups.h"
 
 #include "wheels/field_groups.h"
+#include "wheels/four_of_four_groups.h"
 #include "wheels/weighted_cycle_groups.h"
 #include "wheels/wheel_bounds.h"
 
@@ -47,6 +48,8 @@ void addAffineGroups(const WheelProblem& problem, std::vector<PrescribedGroup>& 
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane) {
   if (problem.guarantee.match < problem.guarantee.drawn)
     return weightedCycleGroupsFor(problem, lane);
+  if (problem.guarantee.match == 4 && problem.guarantee.drawn == 4)
+    return fourOfFourGroups(problem, lane);
   std::vector<PrescribedGroup> groups;
   if (!familyHelps(problem))
     return groups;

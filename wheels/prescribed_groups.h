@@ -31,6 +31,7 @@ struct PrescribedGroup {
 // stay fixed, searched by annealing: the even lanes take them, two cycles each, in turn; the odd
 // lanes take none, so that where no group helps half the searches still go on as fast as the
 // search alone. Empty where the family does not help (the orbit phase would only take time).
+// For four of four: fourOfFourGroups, on every lane.
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane);
 
 }  // namespace wheels

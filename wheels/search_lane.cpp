@@ -131,6 +131,10 @@ std::int64_t SearchLane::bestUncovered() const {
 
 const std::vector<PointSet>& SearchLane::best() const {
   const std::vector<PointSet>* best = &search_->best();
+  // A construction under way may hold a smaller wheel than the greedy one already.
+  if (construction_ && !construction_->wheel().empty() &&
+      construction_->wheel().size() < best->size())
+    best = &construction_->wheel();
   if (!bestInvariant_.empty() && bestInvariant_.size() < best->size())
     best = &bestInvariant_;
   if (orbits_ && !orbits_->best().empty() && orbits_->best().size() < best->size())

@@ -69,7 +69,8 @@ TEST(OrbitSearch, FindsInvariantWheelsThatGuaranteeTheirMatch) {
   for (const OrbitStep method : {OrbitStep::Annealing, OrbitStep::Weighting})
     for (const Case& c : {Case{{11, {3, 3}}, {11}, 33}, Case{{13, {3, 3}}, {6, 6}, 40},
                           Case{{12, {2, 4}}, {5, 5}, 12}, Case{{16, {3, 3}}, {5, 5, 5}, 80},
-                          Case{{13, {4, 5}}, {13}, 78}, Case{{14, {3, 4}}, {13}, 39}}) {
+                          Case{{13, {4, 5}}, {13}, 78}, Case{{14, {3, 4}}, {13}, 39},
+                          Case{{13, {4, 4}}, {6, 6}, 190}}) {
       SCOPED_TRACE(testing::Message()
                    << c.problem.guarantee.match << "-if-" << c.problem.guarantee.drawn << " over "
                    << c.problem.points << (method == OrbitStep::Weighting ? ", weighting" : ""));
@@ -228,6 +229,43 @@ TEST(SearchLane, LeavesAGroupWhoseCompleteSearchIsOver) {
   EXPECT_EQ(firstUncoveredByBruteForce(problem, lane.best()), std::nullopt);
 }
 
+// Four of four: every lane two members, from the greedy size; the even lanes one cycle of all
+// the points but one and two cycles of (v - 1) / 2, the odd lanes two cycles of one point fewer
+// and one cycle of all the points but two; nothing outside 13..24 numbers or when restricted.
+TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
+  const Guarantee fourOfFour{4, 4};
+  for (const int points : {13, 16, 19, 24})
+    for (int lane = 0; lane < 4; ++lane) {
+      SCOPED_TRACE(testing::Message() << points << " numbers, lane " << lane);
+      const int half = (points - 1) / 2;
+      const std::vector<std::vector<int>> expected =
+          lane % 2 == 0 ? std::vector<std::vector<int>>{{points - 1}, {half, half}}
+                        : std::vector<std::vector<int>>{{half - 1, half - 1}, {points - 2}};
+      const std::vector<PrescribedGroup> groups = prescribedGroupsFor({points, fourOfFour}, lane);
+      ASSERT_EQ(groups.size(), expected.size());
+      for (std::size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(groups[i].startTickets, 0);
+        EXPECT_EQ(groups[i].method, InvariantMethod::Annealing);
+        // The orbit of each point is its cycle, or the point alone after the cycles.
+        const PermutationGroup group(groups[i].generators);
+        int first = 0;
+        for (const int length : expected[i]) {
+          for (int p = first; p < first + length; ++p)
+            EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(), static_cast<std::size_t>(length));
+          first += length;
+        }
+        EXPECT_GE(points - first, 1);
+        EXPECT_LE(points - first, 4);
+        for (int p = first; p < points; ++p)
+          EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(), 1u) << p;
+      }
+    }
+  for (const WheelProblem& problem : {WheelProblem{12, fourOfFour}, WheelProblem{25, fourOfFour},
+                                      WheelProblem{16, fourOfFour, 1}})
+    for (int lane = 0; lane < 2; ++lane)
+      EXPECT_TRUE(prescribedGroupsFor(problem, lane).empty()) << problem.points << " " << lane;
+}
+
 // A lane with a prescribed group: its wheel covers, before it leaves the orbits and after, and
 // the same seed gives the same wheel.
 TEST(SearchLane, WheelsFromThePrescribedGroupGuaranteeTheirMatch) {
@@ -251,6 +289,25 @@ TEST(SearchLane, WheelsFromThePrescribedGroupGuaranteeTheirMatch) {
     lane->run(1'000'000, 1);
     EXPECT_EQ(firstUncoveredByBruteForce(problem, lane->best()), std::nullopt);
   }
+  EXPECT_EQ(first.best(), second.best());
+}
+
+// An odd lane through the four-of-four groups (C(15,5,4)): every wheel it holds covers, it ends
+// smaller than its greedy start, and the same seed gives the same wheel.
+TEST(SearchLane, FourOfFourLanesGoThroughTheirGroups) {
+  const WheelProblem problem{15, {4, 4}};
+  std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, 1);
+  ASSERT_FALSE(groups.empty());
+  for (PrescribedGroup& group : groups)
+    group.orbitWork = 4'000'000;
+  SearchLane first(problem, 9, groups), second(problem, 9, groups);
+  const int greedy = WheelSearch(problem, 9).bestSize();
+  for (SearchLane* lane : {&first, &second})
+    for (int round = 0; round < 6; ++round) {
+      lane->run(2'000'000, 1);
+      EXPECT_EQ(firstUncoveredByBruteForce(problem, lane->best()), std::nullopt) << round;
+    }
+  EXPECT_LT(first.bestSize(), greedy);
   EXPECT_EQ(first.best(), second.best());
 }
 
