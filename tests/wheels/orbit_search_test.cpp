@@ -137,7 +137,8 @@ TEST(WheelSearch, StartsFromTheGivenTicketsAndCoversWhatTheyMiss) {
 // The family the program tries for 3-if-3: each even lane first the affine groups of the fields
 // of points - 4 to points points, searched completely from the lower bound (each with work of its
 // own), then two long cycles with one to four fixed points (the next two in turn), the first from
-// the greedy size, the second from the lower bound; the odd lanes none; nothing for a restricted
+// the greedy size, the second from the lower bound, and the cycle of every point from the greedy
+// size; the odd lanes none; nothing for a restricted
 // problem or too few numbers.
 TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
   const Guarantee guarantee{3, 3};
@@ -168,7 +169,10 @@ TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
                     p < q ? static_cast<std::size_t>(q) : 1u);
       }
       groups.erase(groups.begin(), cycles);
-      ASSERT_EQ(groups.size(), 2u);
+      ASSERT_EQ(groups.size(), 3u);
+      expectLongCycle(groups[2], points, 0);
+      EXPECT_EQ(groups[2].method, InvariantMethod::Annealing);
+      EXPECT_EQ(groups[2].startTickets, 0);
       for (std::size_t i = 0; i < 2; ++i) {
         const int fixed = 1 + (lane + static_cast<int>(i)) % 4;
         expectLongCycle(groups[i], points, fixed);
