@@ -16,7 +16,8 @@ class WheelConstruction {
   virtual ~WheelConstruction() = default;
   virtual void run(std::int64_t work) = 0;
   virtual bool finished() const = 0;
-  // The wheel built, once finished(); empty before.
+  // The wheel built, once finished(); before, a smaller wheel built so far or none (empty).
+  // Every wheel it gives guarantees the match.
   virtual const std::vector<PointSet>& wheel() const = 0;
 };
 
