@@ -23,6 +23,9 @@ class InvariantSearch {
   // The wheel the search in the whole space is best begun from when none covers: the one that
   // came closest to covering, or empty for none.
   virtual const std::vector<PointSet>& closest() const = 0;
+  // Whether the search has nothing more to find (a complete search that has shown every smaller
+  // invariant wheel impossible); a lane then leaves the group at once.
+  virtual bool finished() const { return false; }
 };
 
 }  // namespace wheels

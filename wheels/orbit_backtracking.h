@@ -41,7 +41,7 @@ class OrbitBacktracking final : public InvariantSearch {
   // No partial wheel is kept: the closest is the best.
   const std::vector<PointSet>& closest() const override { return best_; }
   // Whether the search is over: every invariant wheel smaller than the best is shown impossible.
-  bool finished() const { return finished_; }
+  bool finished() const override { return finished_; }
 
  private:
   struct TicketOrbit {

@@ -1,5 +1,6 @@
 #include "wheels/prescribed_groups.h"
 
+#include "wheels/field_groups.h"
 #include "wheels/four_of_four_groups.h"
 #include "wheels/weighted_cycle_groups.h"
 #include "wheels/wheel_bounds.h"
@@ -23,6 +24,25 @@ bool familyHelps(const WheelProblem& problem) {
          problem.points - MostFixedPoints > TicketSize;
 }
 
+// The affine groups of a field F_q on q of the points, the others fixed, searched completely
+// (OrbitBacktracking from the lower bound up), before the cycles. Those of at
+// least LeastAffineOrder per point have few enough orbits that the search proves the smallest
+// invariant wheel in a fraction of its work; each gets AffineWork, so that the few that do not
+// finish cost the lane little. Such a wheel is seldom small itself, but the search in the whole
+// space begun from the smallest of them falls into a far better region than from a greedy one:
+// C(19,5,3), with x -> a x^s + b of F_16 (3 points fixed), from 116 to its best known 108 in
+// about a second in four runs of four, where without it three seeds of four stay at 116-118.
+constexpr int LeastAffineOrder = 3;
+constexpr std::int64_t AffineWork = 2'000'000;
+
+void addAffineGroups(const WheelProblem& problem, std::vector<PrescribedGroup>& groups) {
+  for (int q = problem.points - MostFixedPoints; q <= problem.points; ++q)
+    for (const AffineGroupOfField& member : affineGroupsOfField(q))
+      if (member.order() >= LeastAffineOrder * problem.points)
+        groups.push_back({affineGenerators(member), InvariantMethod::Backtracking,
+                          lowerBound(problem), AffineWork});
+}
+
 }  // namespace
 
 std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, int lane) {
@@ -37,6 +57,7 @@ std::vector<PrescribedGroup> prescribedGroupsFor(const WheelProblem& problem, in
   // not help, they keep the time the search alone takes to its best.
   if (lane % 2 == 1)
     return groups;
+  addAffineGroups(problem, groups);
   // Two members, from both ends: one cycle from as many tickets as the greedy wheel (a covering,
   // which the search shrinks), the next from the lower bound (where the wheel that came closest
   // to covering is the start).

@@ -61,7 +61,12 @@ void SearchLane::startGroup() {
   // Without a size of its own, the search in the orbits starts from as many tickets as the
   // greedy wheel holds, which covers: the orbits then shrink from a covering.
   const int tickets = prescribed.startTickets > 0 ? prescribed.startTickets : search_->bestSize();
-  orbits_ = invariantSearch(problem_, prescribed, tickets, seed_ + group_);
+  // Each method's searches are numbered on their own, so that groups of one method added to the
+  // list change none of the other's searches.
+  std::uint64_t number = 0;
+  for (std::size_t g = 0; g < group_; ++g)
+    number += prescribed_[g].method == prescribed.method;
+  orbits_ = invariantSearch(problem_, prescribed, tickets, seed_ + number);
   orbitWork_ = 0;
 }
 
@@ -81,7 +86,7 @@ void SearchLane::run(std::int64_t work, int target) {
   }
   orbits_->run(work);
   orbitWork_ += work;
-  if (orbitWork_ >= prescribed_[group_].orbitWork)
+  if (orbitWork_ >= prescribed_[group_].orbitWork || orbits_->finished())
     leaveTheGroup();
 }
 

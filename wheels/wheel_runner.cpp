@@ -48,11 +48,17 @@ OrbitShare orbitShareFor(InvariantMethod method) {
 std::vector<PrescribedGroup> prescribedGroupsWithin(const WheelProblem& problem, int lane,
                                                     double seconds) {
   std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, lane);
+  // The groups that come with their own work keep it; the others share their method's part of
+  // the time.
+  const auto sharing = static_cast<double>(
+      std::count_if(groups.begin(), groups.end(),
+                    [](const PrescribedGroup& group) { return group.orbitWork == 0; }));
   for (PrescribedGroup& group : groups) {
+    if (group.orbitWork != 0)
+      continue;
     const OrbitShare share = orbitShareFor(group.method);
     group.orbitWork = static_cast<std::int64_t>(
-        std::min(seconds * OrbitWorkPerSecond * share.ofTime, share.most) /
-        static_cast<double>(groups.size()));
+        std::min(seconds * OrbitWorkPerSecond * share.ofTime, share.most) / sharing);
   }
   return groups;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/wheels/wheel_test_support.h"
+#include "wheels/field_groups.h"
 #include "wheels/permutation_group.h"
 #include "wheels/prescribed_groups.h"
 #include "wheels/search_lane.h"
@@ -133,26 +134,49 @@ TEST(WheelSearch, StartsFromTheGivenTicketsAndCoversWhatTheyMiss) {
   EXPECT_EQ(firstUncoveredByBruteForce(plane, search.best()), std::nullopt);
 }
 
-// The family the program tries for 3-if-3: each even lane two long cycles with one to four fixed
-// points (the next two in turn), the first from the greedy size, the second from the lower bound,
-// and the odd lanes none; nothing for a restricted problem or too few numbers.
+// The family the program tries for 3-if-3: each even lane first the affine groups of the fields
+// of points - 4 to points points, searched completely from the lower bound (each with work of its
+// own), then two long cycles with one to four fixed points (the next two in turn), the first from
+// the greedy size, the second from the lower bound; the odd lanes none; nothing for a restricted
+// problem or too few numbers.
 TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
   const Guarantee guarantee{3, 3};
   for (const int points : {12, 20, 30})
     for (int lane = 0; lane < 10; ++lane) {
-      const std::vector<PrescribedGroup> groups = prescribedGroupsFor({points, guarantee}, lane);
+      const WheelProblem problem{points, guarantee};
+      std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, lane);
       if (lane % 2 == 1) {
         EXPECT_TRUE(groups.empty()) << lane;
         continue;
       }
+      const auto cycles = std::find_if(
+          groups.begin(), groups.end(),
+          [](const PrescribedGroup& group) { return group.method == InvariantMethod::Annealing; });
+      EXPECT_NE(cycles, groups.begin()) << points << " " << lane;
+      for (auto affine = groups.begin(); affine != cycles; ++affine) {
+        EXPECT_EQ(affine->method, InvariantMethod::Backtracking);
+        EXPECT_EQ(affine->startTickets, lowerBound(problem));
+        EXPECT_GT(affine->orbitWork, 0);
+        // Transitive on its field's points, which are 0..q-1 for some q of points - 4 to points;
+        // the rest fixed.
+        const PermutationGroup group(affine->generators);
+        const auto q = static_cast<int>(group.orbitOf(PointSet{1}).size());
+        EXPECT_GE(q, points - 4);
+        EXPECT_GE(group.order(), 3 * points);
+        for (int p = 0; p < points; ++p)
+          EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(),
+                    p < q ? static_cast<std::size_t>(q) : 1u);
+      }
+      groups.erase(groups.begin(), cycles);
       ASSERT_EQ(groups.size(), 2u);
       for (std::size_t i = 0; i < 2; ++i) {
         const int fixed = 1 + (lane + static_cast<int>(i)) % 4;
         expectLongCycle(groups[i], points, fixed);
         EXPECT_EQ(groups[i].method, InvariantMethod::Annealing);
+        EXPECT_EQ(groups[i].orbitWork, 0);
       }
       EXPECT_EQ(groups[0].startTickets, 0);
-      EXPECT_EQ(groups[1].startTickets, lowerBound({points, guarantee}));
+      EXPECT_EQ(groups[1].startTickets, lowerBound(problem));
     }
   for (const WheelProblem& problem : {WheelProblem{20, {2, 2}}, WheelProblem{20, {3, 5}},
                                       WheelProblem{9, {3, 3}}, WheelProblem{20, {3, 3}, 1}})
@@ -183,6 +207,26 @@ TEST(PrescribedGroups, WhereTheMatchIsBelowTheDrawTheEvenLanesWeighEveryLongCycl
        {WheelProblem{20, {2, 3}}, WheelProblem{20, {3, 5}}, WheelProblem{9, {4, 5}},
         WheelProblem{20, {4, 5}, 1}, WheelProblem{20, {3, 4}, 2}})
     EXPECT_TRUE(prescribedGroupsFor(problem, 0).empty()) << problem.points;
+}
+
+// A lane that searches an affine group completely leaves it as soon as the search is over, not
+// after the group's work: over 19 numbers, x -> a x^s + b of F_16 (a in the subgroup of order 5,
+// s a power of x -> x^2; 3 points fixed) has few orbits, the search proves its smallest invariant
+// wheel at once, and the lane is in the whole space long before the work allowed is spent. The
+// wheel it goes on from is the invariant one (the first group's), and covers.
+TEST(SearchLane, LeavesAGroupWhoseCompleteSearchIsOver) {
+  const WheelProblem problem{19, {3, 3}};
+  const PrescribedGroup affine{affineGenerators({16, 5, true}), InvariantMethod::Backtracking,
+                               lowerBound(problem), 400'000'000};
+  SearchLane lane(problem, 3, {affine});
+  lane.run(2'000'000, 1);
+  const std::vector<PointSet> invariant = lane.best();
+  EXPECT_EQ(firstUncoveredByBruteForce(problem, invariant), std::nullopt);
+  expectInvariant(PermutationGroup(affine.generators), invariant);
+  // Work in the whole space now shrinks it; in the orbits it could not (the search there is over).
+  lane.run(20'000'000, 1);
+  EXPECT_LT(lane.best().size(), invariant.size());
+  EXPECT_EQ(firstUncoveredByBruteForce(problem, lane.best()), std::nullopt);
 }
 
 // Four of four: every lane two members, from the greedy size; the even lanes one cycle of all
