@@ -184,7 +184,11 @@ void printGuaranteeText(const Wheel& w, const wheels::Guarantee& g) {
 // The text's lines on the search: the tickets against the bounds, what a budget leaves
 // uncovered, the check and why the search stopped.
 void printSearchText(const Wheel& w, const wheels::Guarantee& g) {
-  const std::string bestKnown = w.bestKnown ? std::to_string(*w.bestKnown) : "none";
+  std::string bestKnown = w.bestKnown ? std::to_string(*w.bestKnown) : "none";
+  // A search may do better than the record in print; it says so rather than "at the best known".
+  const int fewer = w.bestKnown ? *w.bestKnown - static_cast<int>(w.tickets.size()) : 0;
+  if (fewer > 0 && w.uncovered == 0)
+    bestKnown += "; " + std::to_string(fewer) + " fewer than that";
   if (w.budget)
     std::printf("tickets:    %zu (budget %d, lower bound %d, best known %s)\n", w.tickets.size(),
                 *w.budget, w.lowerBound, bestKnown.c_str());

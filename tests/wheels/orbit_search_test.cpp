@@ -233,12 +233,13 @@ TEST(SearchLane, LeavesAGroupWhoseCompleteSearchIsOver) {
   EXPECT_EQ(firstUncoveredByBruteForce(problem, lane.best()), std::nullopt);
 }
 
-// Four of four: every lane two members, from the greedy size; the even lanes one cycle of all
-// the points but one and two cycles of (v - 1) / 2, the odd lanes two cycles of one point fewer
-// and one cycle of all the points but two; nothing outside 13..24 numbers or when restricted.
+// Four of four: every lane two members, searched by weighting from the greedy size; the even
+// lanes one cycle of all the points but one and two cycles of (v - 1) / 2, the odd lanes two
+// cycles of one point fewer and one cycle of all the points but two; nothing below 15 numbers or
+// when restricted.
 TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
   const Guarantee fourOfFour{4, 4};
-  for (const int points : {13, 16, 19, 24})
+  for (const int points : {15, 16, 19, 30})
     for (int lane = 0; lane < 4; ++lane) {
       SCOPED_TRACE(testing::Message() << points << " numbers, lane " << lane);
       const int half = (points - 1) / 2;
@@ -249,7 +250,7 @@ TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
       ASSERT_EQ(groups.size(), expected.size());
       for (std::size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(groups[i].startTickets, 0);
-        EXPECT_EQ(groups[i].method, InvariantMethod::Annealing);
+        EXPECT_EQ(groups[i].method, InvariantMethod::Weighting);
         // The orbit of each point is its cycle, or the point alone after the cycles.
         const PermutationGroup group(groups[i].generators);
         int first = 0;
@@ -264,8 +265,8 @@ TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
           EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(), 1u) << p;
       }
     }
-  for (const WheelProblem& problem : {WheelProblem{12, fourOfFour}, WheelProblem{25, fourOfFour},
-                                      WheelProblem{16, fourOfFour, 1}})
+  for (const WheelProblem& problem :
+       {WheelProblem{14, fourOfFour}, WheelProblem{16, fourOfFour, 1}})
     for (int lane = 0; lane < 2; ++lane)
       EXPECT_TRUE(prescribedGroupsFor(problem, lane).empty()) << problem.points << " " << lane;
 }

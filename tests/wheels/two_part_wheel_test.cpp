@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wheels/wheel_test_support.h"
+#include "wheels/search_lane.h"
 #include "wheels/wheel_construction.h"
 
 namespace wheels {
@@ -44,6 +45,17 @@ TEST(TwoPartWheel, ServesThreeOfFourOverSeventeenToTwentyNumbers) {
        {WheelProblem{16, {3, 4}}, WheelProblem{21, {3, 4}}, WheelProblem{18, {3, 3}},
         WheelProblem{18, {4, 5}}, WheelProblem{18, {3, 4}, 1}})
     EXPECT_FALSE(TwoPartWheel::applies(problem)) << problem.points;
+}
+
+// A lane whose construction has tried its first split but not the others shows that split's
+// wheel, not the greedy one it holds until the construction is done.
+TEST(TwoPartWheel, ALaneShowsTheWheelOfTheSplitsTriedSoFar) {
+  const WheelProblem problem{20, {3, 4}};
+  SearchLane lane(problem, 4, {}, 0, true);
+  const int greedy = WheelSearch(problem, 4).bestSize();
+  lane.run(180'000'000, 1);
+  EXPECT_LT(lane.bestSize(), greedy);
+  EXPECT_EQ(firstUncoveredByBruteForce(problem, lane.best()), std::nullopt);
 }
 
 }  // namespace
