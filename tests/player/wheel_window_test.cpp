@@ -265,15 +265,31 @@ TEST(WheelWindow, MarksTheChosenGuarantee) {
   });
 }
 
-// Enter right after the sixth typed number presses Build, the sixth kept.
-TEST(WheelWindow, EnterAfterTypedNumbersBuilds) {
-  PlayerSession p;
-  p.run({Action::menu(ids::BuildWheelItem), Action::type("010203040506"), Action::key("Enter")},
-        [&] {
-          const auto& w = p.active<player::WheelWindow>();
-          ASSERT_NE(w.build(), nullptr);
-          EXPECT_EQ(w.build()->numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-        });
+// Typing a number and Enter after each chooses the numbers, one digit or two; Enter once the last
+// is confirmed presses Build. A search started in the middle of the typing would drop the rest.
+TEST(WheelWindow, EnterBuildsOnlyOnceTheTypedNumbersAreConfirmed) {
+  std::vector<Action> typed{Action::menu(ids::BuildWheelItem)};
+  for (const char* number : {"1", "2", "3", "4", "5", "6", "10", "11"}) {
+    typed.push_back(Action::type(number));
+    typed.push_back(Action::key("Enter"));
+  }
+  const struct {
+    std::vector<Action> after;
+    bool builds;
+  } cases[] = {{{}, false}, {{Action::key("Enter")}, true}};
+  for (const auto& c : cases) {
+    std::vector<Action> actions = typed;
+    actions.insert(actions.end(), c.after.begin(), c.after.end());
+    PlayerSession p;
+    p.run(actions, [&] {
+      const auto& w = p.active<player::WheelWindow>();
+      EXPECT_EQ(w.chosenNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 10, 11}));
+      ASSERT_EQ(w.build() != nullptr, c.builds);
+      if (c.builds) {
+        EXPECT_EQ(w.build()->numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 10, 11}));
+      }
+    });
+  }
 }
 
 TEST(WheelWindow, KeepsTheWheelAsTicketsFromTheNextDrawBesideTheStoredOnes) {
