@@ -296,10 +296,13 @@ TEST(WheelWindow, KeepsTheWheelAsTicketsFromTheNextDrawBesideTheStoredOnes) {
   std::vector<Action> actions = buildOf(7, {4, 4});
   waitRounds(actions, 50);
   actions.push_back(Action::press(ids::KeepWheelButton));
+  // A second press keeps nothing more: Keep is grayed once the wheel is kept.
+  actions.push_back(Action::press(ids::KeepWheelButton));
   PlayerSession p({ticket(1, {1, 2, 3, 4, 5})});
   p.run(actions, [&] {
     const auto& w = p.active<player::WheelWindow>();
     const std::vector<history::Ticket> stored = p.keeper->load().tickets;
+    EXPECT_EQ(buttonsEnabled(w), (std::vector<bool>{true, false, false, true}));
     ASSERT_EQ(w.ticketsKept(), 9);
     ASSERT_EQ(stored.size(), 10u);
     EXPECT_EQ(stored.front(), ticket(1, {1, 2, 3, 4, 5}));
@@ -310,6 +313,16 @@ TEST(WheelWindow, KeepsTheWheelAsTicketsFromTheNextDrawBesideTheStoredOnes) {
       EXPECT_EQ(kept.from, 222);
       EXPECT_EQ(kept.label, "wheel 4-if-4");
     }
+  });
+  // A new search offers its own wheel again.
+  actions.push_back(Action::press(ids::BuildWheelButton));
+  waitRounds(actions, 50);
+  PlayerSession q;
+  q.run(actions, [&] {
+    const auto& w = q.active<player::WheelWindow>();
+    EXPECT_EQ(w.ticketsKept(), 0);
+    EXPECT_EQ(buttonsEnabled(w), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(q.keeper->load().tickets.size(), 9u);
   });
 }
 
