@@ -103,6 +103,9 @@ void MyTicketsWindow::reload(int selectId) {
   if (selected == ui::ListBox::NoSelection && !tickets_.empty())
     selected = 0;
   list_->select(selected);
+  for (ui::Window* child : children())
+    if (child->controlId() == ids::RemoveTicketButton)
+      child->setEnabled(!tickets_.empty());
   selectionChanged();
 }
 
@@ -240,7 +243,8 @@ void MyTicketsWindow::removeTicket() {
   if (ticket == nullptr)
     return;
   const history::Ticket doomed = *ticket;
-  if (!app::askYesNo(*this, Caption, "Remove ticket " + rowText(doomed) + "?"))
+  if (!app::askYesNo(*this, Caption, "Remove ticket " + rowText(doomed) + "?",
+                     /*noByDefault=*/true))
     return;
   try {
     state().tickets->remove(doomed.id);

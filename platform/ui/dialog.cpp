@@ -101,6 +101,7 @@ Dialog::Dialog(WindowManager& manager, Window& owner, const DialogTemplate& dial
     : Window(manager, &owner, dialogTemplate.caption, dialogRect(owner, dialogTemplate),
              DialogStyle) {
   PushButton* first = nullptr;
+  PushButton* focused = nullptr;
   for (const DialogItem& item : dialogTemplate.items) {
     const DialogItem pixels = inPixels(dialogTemplate, item);
     if (!isButton(item)) {
@@ -114,9 +115,11 @@ Dialog::Dialog(WindowManager& manager, Window& owner, const DialogTemplate& dial
       defaultId_ = item.id;
     if (!first)
       first = &button;
+    if (item.id == dialogTemplate.focusId && !focused)
+      focused = &button;
   }
-  if (first)
-    manager.setFocus(first);
+  if (focused || first)
+    manager.setFocus(focused ? focused : first);
 }
 
 std::vector<std::string> Dialog::texts() const {

@@ -46,6 +46,8 @@ struct DialogTemplate {
   int cx = 0;
   int cy = 0;
   std::vector<DialogItem> items;
+  // The id of the button that holds the focus when the dialog opens; 0: the first button.
+  int focusId = 0;
 };
 
 // The item of the template with its position and size in pixels. A left-aligned text whose box

@@ -21,7 +21,7 @@ constexpr int ButtonGap = 8;
 }  // namespace
 
 int runMessageBox(Window& owner, std::string_view caption, std::string_view text,
-                  const std::vector<MessageButton>& buttons) {
+                  const std::vector<MessageButton>& buttons, int defaultId) {
   using Kind = DialogItem::Kind;
   const gfx::Font& font = gfx::Font::system();
   const int textWidth = DialogWidth - 2 * Margin;
@@ -39,18 +39,25 @@ int runMessageBox(Window& owner, std::string_view caption, std::string_view text
   const int count = static_cast<int>(buttons.size());
   const int rowWidth = count * ButtonWidth + (count - 1) * ButtonGap;
   int x = (DialogWidth - rowWidth) / 2;
+  bool defaultListed = false;
+  for (const MessageButton& button : buttons)
+    defaultListed = defaultListed || button.id == defaultId;
   for (const MessageButton& button : buttons) {
-    const Kind kind = &button == &buttons.front() ? Kind::DefaultPushButton : Kind::PushButton;
+    const bool isDefault = defaultListed ? button.id == defaultId : &button == &buttons.front();
+    const Kind kind = isDefault ? Kind::DefaultPushButton : Kind::PushButton;
     dialog.items.emplace_back(kind, button.id, std::string(button.caption), x, buttonTop,
                               ButtonWidth, ButtonHeight);
+    if (isDefault)
+      dialog.focusId = button.id;
     x += ButtonWidth + ButtonGap;
   }
   return runDialog(owner.manager(), owner, dialog);
 }
 
-bool askYesNo(Window& owner, std::string_view caption, std::string_view question) {
-  return runMessageBox(owner, caption, question, {{MessageYes, "Yes"}, {MessageNo, "No"}}) ==
-         MessageYes;
+bool askYesNo(Window& owner, std::string_view caption, std::string_view question,
+              bool noByDefault) {
+  return runMessageBox(owner, caption, question, {{MessageYes, "Yes"}, {MessageNo, "No"}},
+                       noByDefault ? MessageNo : MessageYes) == MessageYes;
 }
 
 void showMessage(Window& owner, std::string_view caption, std::string_view text) {

@@ -19,13 +19,16 @@ struct MessageButton {
 };
 
 // Shows `text` (word-wrapped; a line feed starts a new paragraph) in a modal dialog over `owner`
-// with the buttons in a row below it, the first the default; returns the id of the button chosen,
-// or MessageCancel for Esc and the system menu's Close.
+// with the buttons in a row below it, the default the one whose id is `defaultId` (the first when
+// none is); returns the id of the button chosen, or MessageCancel for Esc and the system menu's
+// Close.
 int runMessageBox(Window& owner, std::string_view caption, std::string_view text,
-                  const std::vector<MessageButton>& buttons);
+                  const std::vector<MessageButton>& buttons, int defaultId = 0);
 
-// A question with "Yes" (the default) and "No"; true for Yes. Esc and Close answer No.
-bool askYesNo(Window& owner, std::string_view caption, std::string_view question);
+// A question with "Yes" and "No"; true for Yes. Yes is the default unless `noByDefault` (a question
+// before something that cannot be undone). Esc and Close answer No.
+bool askYesNo(Window& owner, std::string_view caption, std::string_view question,
+              bool noByDefault = false);
 
 // A message box with an "OK" button alone.
 void showMessage(Window& owner, std::string_view caption, std::string_view text);

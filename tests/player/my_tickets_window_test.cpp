@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "figures/data_entry.h"
 #include "play/ticket_check.h"
@@ -132,18 +133,43 @@ TEST(MyTicketsWindow, EnterAfterConfirmedTypedNumbersAddsTheTicket) {
 }
 
 TEST(MyTicketsWindow, RemovesTheSelectedTicketOnlyWhenTheAnswerIsYes) {
-  for (const int answer : {ids::YesButton, ids::NoButton}) {
+  // The question's default is No: Enter keeps the ticket.
+  const struct {
+    Action answer;
+    bool removed;
+  } cases[] = {{Action::press(ids::YesButton), true},
+               {Action::press(ids::NoButton), false},
+               {Action::key("Enter"), false}};
+  for (const auto& c : cases) {
     PlayerSession p({ticket(1, {1, 2, 3, 4, 5}), ticket(2, {6, 7, 8, 9, 10})});
     // A click on the list's second row selects ticket 2.
     p.run({Action::menu(ids::MyTicketsItem), Action::click({300, 34}),
-           Action::press(ids::RemoveTicketButton), Action::press(answer)},
+           Action::press(ids::RemoveTicketButton), c.answer},
           [&] {
             const std::vector<history::Ticket> stored = p.keeper->load().tickets;
-            ASSERT_EQ(stored.size(), answer == ids::YesButton ? 1u : 2u);
+            ASSERT_EQ(stored.size(), c.removed ? 1u : 2u);
             EXPECT_EQ(stored.front().id, 1);
             EXPECT_EQ(p.active<player::MyTicketsWindow>().list().items().size(), stored.size());
           });
   }
+}
+
+// Remove Ticket is grayed while no ticket is stored, and again once the last is removed.
+TEST(MyTicketsWindow, GraysRemoveTicketWithNoTicket) {
+  const auto removeEnabled = [](const player::MyTicketsWindow& w) {
+    for (const ui::Window* child : w.children())
+      if (child->controlId() == ids::RemoveTicketButton)
+        return child->enabled();
+    throw std::logic_error("no Remove Ticket button");
+  };
+  PlayerSession empty;
+  empty.run({Action::menu(ids::MyTicketsItem)},
+            [&] { EXPECT_FALSE(removeEnabled(empty.active<player::MyTicketsWindow>())); });
+  PlayerSession one({ticket(1, {1, 2, 3, 4, 5})});
+  one.run({Action::menu(ids::MyTicketsItem),
+           Action::then([&] { EXPECT_TRUE(removeEnabled(one.active<player::MyTicketsWindow>())); }),
+           Action::press(ids::RemoveTicketButton), Action::press(ids::YesButton)},
+          [&] { EXPECT_FALSE(removeEnabled(one.active<player::MyTicketsWindow>())); });
 }
 
 TEST(MyTicketsWindow, ShowsTheSelectedTicketsMatchesAsPickFiveCliCheckDoes) {
