@@ -9,7 +9,7 @@ GridWindow::GridWindow(ui::WindowManager& manager, app::MainWindow& opener,
     : MainWindow(manager, opener, view, buttons), grid_(GridOffset) {}
 
 void GridWindow::onLButtonDown(gfx::Point client) {
-  typedNumber_ = false;
+  typed_ = Typed::None;
   if (const std::optional<int> number = grid_.numberAt(client)) {
     grid_.followPress(*this, *number);
     toggle(*number);
@@ -17,15 +17,23 @@ void GridWindow::onLButtonDown(gfx::Point client) {
 }
 
 bool GridWindow::onKeyDown(host::Key key, bool shift, char character) {
-  if (key == host::Key::Enter && typedNumber_) {
-    typedNumber_ = false;
+  const bool confirming = key == host::Key::Enter || key == host::Key::Space;
+  if (confirming && typed_ == Typed::Completed) {
+    typed_ = Typed::Confirmed;
+    return true;
+  }
+  if (key == host::Key::Enter && typed_ == Typed::Confirmed) {
+    typed_ = Typed::None;
     pressAction();
     return true;
   }
-  const bool typing =
-      grid_.typing() || (key == host::Key::Character && character >= '0' && character <= '9');
+  const bool digit = key == host::Key::Character && character >= '0' && character <= '9';
+  const bool typing = grid_.typing() || digit;
   const views::NumberGrid::KeyOutcome outcome = grid_.onKey(*this, key, character);
-  typedNumber_ = typing && outcome.toggle.has_value();
+  if (!typing || !outcome.toggle)
+    typed_ = Typed::None;
+  else
+    typed_ = digit ? Typed::Completed : Typed::Confirmed;
   if (outcome.toggle)
     toggle(*outcome.toggle);
   if (outcome.taken)

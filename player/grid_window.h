@@ -26,15 +26,18 @@ class GridWindow : public app::MainWindow, public views::NumberGridHolder {
 
   // A number pressed or typed on the grid.
   virtual void toggle(int number) = 0;
-  // The window's action (Add Ticket, Build), which Enter presses right after a number typed on
-  // the grid instead of taking that number off again.
+  // The window's action (Add Ticket, Build), which Enter presses once a typed number has been
+  // confirmed, instead of taking that number off again.
   virtual void pressAction() = 0;
 
   views::NumberGrid grid_;
 
  private:
-  // The last key typed a whole number on the grid.
-  bool typedNumber_ = false;
+  // Where the typing of a number stands after the last key. A number completed by its digits
+  // (two, or one that cannot begin a two-digit number) still takes the Enter or Space a player
+  // types after every number; once confirmed, the next Enter presses the window's action.
+  enum class Typed { None, Completed, Confirmed };
+  Typed typed_ = Typed::None;
 };
 
 }  // namespace player

@@ -220,7 +220,8 @@ void WheelWindow::showBuild() {
 }
 
 void WheelWindow::updateButtons() {
-  const bool keepable = build_ && !searching() && build_->verified();
+  // A wheel is kept once: a new search offers its own wheel again.
+  const bool keepable = build_ && !searching() && build_->verified() && kept_ == 0;
   for (ui::Window* child : children()) {
     const int id = child->controlId();
     if (id == ids::BuildWheelButton || ids::GuaranteeButtons.contains(id))
@@ -269,7 +270,7 @@ void WheelWindow::cancelBuild() {
 }
 
 void WheelWindow::keepTickets() {
-  if (!build_ || searching() || !build_->verified())
+  if (!build_ || searching() || !build_->verified() || kept_ > 0)
     return;
   std::vector<history::Ticket> tickets;
   const std::string label = "wheel " + wheels::guaranteeName(build_->guarantee());
@@ -290,6 +291,7 @@ void WheelWindow::keepTickets() {
     app::showMessage(*this, Caption, std::string("The tickets were not kept: ") + e.what());
   }
   invalidate(ResultPlace, ui::Erase::None);
+  updateButtons();
 }
 
 bool WheelWindow::onCommand(int id, ui::Window* control) {

@@ -12,7 +12,7 @@ namespace wheels {
 // and two equal cycles of (v - 1) / 2 points (one or two fixed points); on the odd lanes two
 // equal cycles of one point fewer each (three or four fixed) and one cycle of all the points but
 // two. Empty where they do not serve the problem (another guarantee, keys or a filter, too few
-// or too many numbers).
+// numbers).
 std::vector<PrescribedGroup> fourOfFourGroups(const WheelProblem& problem, int lane);
 
 }  // namespace wheels

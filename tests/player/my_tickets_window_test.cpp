@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "figures/data_entry.h"
 #include "play/ticket_check.h"
 #include "player/my_tickets_window.h"
@@ -80,17 +82,28 @@ TEST(MyTicketsWindow, TakesNumbersAsTheEntryWindowDoes) {
   }
 }
 
-// Enter right after a typed number presses Add Ticket instead of taking that number off again;
-// once the grid's focus frame was moved otherwise it toggles the framed number as Space does.
-TEST(MyTicketsWindow, EnterAfterTypedNumbersAddsTheTicket) {
-  // A last digit that could begin a two-digit number waits for Enter, which completes it; the
-  // next Enter adds.
+// Enter once the typed numbers are confirmed presses Add Ticket instead of taking the last one off
+// again; once the grid's focus frame was moved otherwise it toggles the framed number as Space
+// does.
+TEST(MyTicketsWindow, EnterAfterConfirmedTypedNumbersAddsTheTicket) {
+  // A number completed by its digits takes one Enter (or Space) as the confirmation a player types
+  // after every number, as a last digit that could begin a two-digit number waits for the Enter
+  // that completes it; the next Enter adds.
   const struct {
     std::vector<Action> keys;
-    history::Draw added;
+    std::optional<history::Draw> added;
   } cases[] = {
-      {{Action::type("0307121928"), Action::key("Enter")}, {3, 7, 12, 19, 28}},
-      {{Action::type("030712192"), Action::key("Enter"), Action::key("Enter")}, {2, 3, 7, 12, 19}},
+      {{Action::type("0307121928"), Action::key("Enter")}, std::nullopt},
+      {{Action::type("0307121928"), Action::key("Enter"), Action::key("Enter")},
+       history::Draw{3, 7, 12, 19, 28}},
+      {{Action::type("0307121928"), Action::key("Space"), Action::key("Enter")},
+       history::Draw{3, 7, 12, 19, 28}},
+      {{Action::type("030712192"), Action::key("Enter"), Action::key("Enter")},
+       history::Draw{2, 3, 7, 12, 19}},
+      {{Action::type("3"), Action::key("Enter"), Action::type("7"), Action::key("Enter"),
+        Action::type("12"), Action::key("Enter"), Action::type("19"), Action::key("Enter"),
+        Action::type("28"), Action::key("Enter"), Action::key("Enter")},
+       history::Draw{3, 7, 12, 19, 28}},
   };
   for (const auto& c : cases) {
     PlayerSession p;
@@ -98,8 +111,14 @@ TEST(MyTicketsWindow, EnterAfterTypedNumbersAddsTheTicket) {
     actions.insert(actions.end(), c.keys.begin(), c.keys.end());
     p.run(actions, [&] {
       const std::vector<history::Ticket> stored = p.keeper->load().tickets;
+      if (!c.added) {
+        EXPECT_TRUE(stored.empty());
+        EXPECT_EQ(p.active<player::MyTicketsWindow>().chosenNumbers(),
+                  (figures::EntryNumbers{3, 7, 12, 19, 28}));
+        return;
+      }
       ASSERT_EQ(stored.size(), 1u);
-      EXPECT_EQ(stored[0].numbers, c.added);
+      EXPECT_EQ(stored[0].numbers, *c.added);
     });
   }
   PlayerSession q;

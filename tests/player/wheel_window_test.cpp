@@ -265,25 +265,44 @@ TEST(WheelWindow, MarksTheChosenGuarantee) {
   });
 }
 
-// Enter right after the sixth typed number presses Build, the sixth kept.
-TEST(WheelWindow, EnterAfterTypedNumbersBuilds) {
-  PlayerSession p;
-  p.run({Action::menu(ids::BuildWheelItem), Action::type("010203040506"), Action::key("Enter")},
-        [&] {
-          const auto& w = p.active<player::WheelWindow>();
-          ASSERT_NE(w.build(), nullptr);
-          EXPECT_EQ(w.build()->numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-        });
+// Typing a number and Enter after each chooses the numbers, one digit or two; Enter once the last
+// is confirmed presses Build. A search started in the middle of the typing would drop the rest.
+TEST(WheelWindow, EnterBuildsOnlyOnceTheTypedNumbersAreConfirmed) {
+  std::vector<Action> typed{Action::menu(ids::BuildWheelItem)};
+  for (const char* number : {"1", "2", "3", "4", "5", "6", "10", "11"}) {
+    typed.push_back(Action::type(number));
+    typed.push_back(Action::key("Enter"));
+  }
+  const struct {
+    std::vector<Action> after;
+    bool builds;
+  } cases[] = {{{}, false}, {{Action::key("Enter")}, true}};
+  for (const auto& c : cases) {
+    std::vector<Action> actions = typed;
+    actions.insert(actions.end(), c.after.begin(), c.after.end());
+    PlayerSession p;
+    p.run(actions, [&] {
+      const auto& w = p.active<player::WheelWindow>();
+      EXPECT_EQ(w.chosenNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 10, 11}));
+      ASSERT_EQ(w.build() != nullptr, c.builds);
+      if (c.builds) {
+        EXPECT_EQ(w.build()->numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 10, 11}));
+      }
+    });
+  }
 }
 
 TEST(WheelWindow, KeepsTheWheelAsTicketsFromTheNextDrawBesideTheStoredOnes) {
   std::vector<Action> actions = buildOf(7, {4, 4});
   waitRounds(actions, 50);
   actions.push_back(Action::press(ids::KeepWheelButton));
+  // A second press keeps nothing more: Keep is grayed once the wheel is kept.
+  actions.push_back(Action::press(ids::KeepWheelButton));
   PlayerSession p({ticket(1, {1, 2, 3, 4, 5})});
   p.run(actions, [&] {
     const auto& w = p.active<player::WheelWindow>();
     const std::vector<history::Ticket> stored = p.keeper->load().tickets;
+    EXPECT_EQ(buttonsEnabled(w), (std::vector<bool>{true, false, false, true}));
     ASSERT_EQ(w.ticketsKept(), 9);
     ASSERT_EQ(stored.size(), 10u);
     EXPECT_EQ(stored.front(), ticket(1, {1, 2, 3, 4, 5}));
@@ -294,6 +313,16 @@ TEST(WheelWindow, KeepsTheWheelAsTicketsFromTheNextDrawBesideTheStoredOnes) {
       EXPECT_EQ(kept.from, 222);
       EXPECT_EQ(kept.label, "wheel 4-if-4");
     }
+  });
+  // A new search offers its own wheel again.
+  actions.push_back(Action::press(ids::BuildWheelButton));
+  waitRounds(actions, 50);
+  PlayerSession q;
+  q.run(actions, [&] {
+    const auto& w = q.active<player::WheelWindow>();
+    EXPECT_EQ(w.ticketsKept(), 0);
+    EXPECT_EQ(buttonsEnabled(w), (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(q.keeper->load().tickets.size(), 9u);
   });
 }
 

@@ -138,7 +138,8 @@ TEST(WheelSearch, StartsFromTheGivenTicketsAndCoversWhatTheyMiss) {
 // The family the program tries for 3-if-3: each even lane first the affine groups of the fields
 // of points - 4 to points points, searched completely from the lower bound (each with work of its
 // own), then two long cycles with one to four fixed points (the next two in turn), the first from
-// the greedy size, the second from the lower bound; the odd lanes none; nothing for a restricted
+// the greedy size, the second from the lower bound, and the cycle of every point from the greedy
+// size; the odd lanes none; nothing for a restricted
 // problem or too few numbers.
 TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
   const Guarantee guarantee{3, 3};
@@ -169,7 +170,10 @@ TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
                     p < q ? static_cast<std::size_t>(q) : 1u);
       }
       groups.erase(groups.begin(), cycles);
-      ASSERT_EQ(groups.size(), 2u);
+      ASSERT_EQ(groups.size(), 3u);
+      expectLongCycle(groups[2], points, 0);
+      EXPECT_EQ(groups[2].method, InvariantMethod::Annealing);
+      EXPECT_EQ(groups[2].startTickets, 0);
       for (std::size_t i = 0; i < 2; ++i) {
         const int fixed = 1 + (lane + static_cast<int>(i)) % 4;
         expectLongCycle(groups[i], points, fixed);
@@ -232,12 +236,13 @@ TEST(SearchLane, LeavesAGroupWhoseCompleteSearchIsOver) {
   EXPECT_EQ(firstUncoveredByBruteForce(problem, lane.best()), std::nullopt);
 }
 
-// Four of four: every lane two members, from the greedy size; the even lanes one cycle of all
-// the points but one and two cycles of (v - 1) / 2, the odd lanes two cycles of one point fewer
-// and one cycle of all the points but two; nothing outside 13..24 numbers or when restricted.
+// Four of four: every lane two members, searched by weighting from the greedy size; the even
+// lanes one cycle of all the points but one and two cycles of (v - 1) / 2, the odd lanes two
+// cycles of one point fewer and one cycle of all the points but two; nothing below 15 numbers or
+// when restricted.
 TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
   const Guarantee fourOfFour{4, 4};
-  for (const int points : {13, 16, 19, 24})
+  for (const int points : {15, 16, 19, 30})
     for (int lane = 0; lane < 4; ++lane) {
       SCOPED_TRACE(testing::Message() << points << " numbers, lane " << lane);
       const int half = (points - 1) / 2;
@@ -248,7 +253,7 @@ TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
       ASSERT_EQ(groups.size(), expected.size());
       for (std::size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(groups[i].startTickets, 0);
-        EXPECT_EQ(groups[i].method, InvariantMethod::Annealing);
+        EXPECT_EQ(groups[i].method, InvariantMethod::Weighting);
         // The orbit of each point is its cycle, or the point alone after the cycles.
         const PermutationGroup group(groups[i].generators);
         int first = 0;
@@ -263,8 +268,8 @@ TEST(PrescribedGroups, EveryLaneTakesCyclesForFourOfFour) {
           EXPECT_EQ(group.orbitOf(PointSet{1} << p).size(), 1u) << p;
       }
     }
-  for (const WheelProblem& problem : {WheelProblem{12, fourOfFour}, WheelProblem{25, fourOfFour},
-                                      WheelProblem{16, fourOfFour, 1}})
+  for (const WheelProblem& problem :
+       {WheelProblem{14, fourOfFour}, WheelProblem{16, fourOfFour, 1}})
     for (int lane = 0; lane < 2; ++lane)
       EXPECT_TRUE(prescribedGroupsFor(problem, lane).empty()) << problem.points << " " << lane;
 }
