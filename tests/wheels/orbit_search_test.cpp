@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "tests/wheels/wheel_test_support.h"
 #include "wheels/field_groups.h"
@@ -188,21 +189,23 @@ TEST(PrescribedGroups, TheEvenLanesTakeTheLongCyclesInTurn) {
 }
 
 // Where a ticket holds fewer than are drawn (3-if-4, 4-if-5): each even lane every long cycle
-// with none to four fixed points twice, from its own first member on, all searched by the
+// with none to four fixed points (of 18 and 19 numbers, down to a cycle of 13) twice, from its
+// own first member on, all searched by the
 // weighting from the greedy size; the odd lanes none; nothing for the other guarantees below
 // the draw, a restricted problem or too few numbers.
 TEST(PrescribedGroups, WhereTheMatchIsBelowTheDrawTheEvenLanesWeighEveryLongCycleTwice) {
   for (const Guarantee guarantee : {Guarantee{3, 4}, Guarantee{4, 5}})
-    for (const int points : {10, 18, 30})
+    for (const auto& [points, members] :
+         std::vector<std::pair<int, int>>{{10, 5}, {17, 5}, {18, 6}, {19, 7}, {20, 5}, {30, 5}})
       for (int lane = 0; lane < 6; ++lane) {
         const std::vector<PrescribedGroup> groups = prescribedGroupsFor({points, guarantee}, lane);
         if (lane % 2 == 1) {
           EXPECT_TRUE(groups.empty()) << lane;
           continue;
         }
-        ASSERT_EQ(groups.size(), 10u);
+        ASSERT_EQ(groups.size(), 2u * static_cast<std::size_t>(members)) << points;
         for (std::size_t i = 0; i < groups.size(); ++i) {
-          expectLongCycle(groups[i], points, (lane / 2 + static_cast<int>(i)) % 5);
+          expectLongCycle(groups[i], points, (lane / 2 + static_cast<int>(i)) % members);
           EXPECT_EQ(groups[i].method, InvariantMethod::Weighting);
           EXPECT_EQ(groups[i].startTickets, 0);
         }
