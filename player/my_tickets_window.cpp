@@ -7,6 +7,8 @@
 #include "history/draw_calendar.h"
 #include "history/ticket_texts.h"
 #include "history/tickets.h"
+#include "platform/gfx/font.h"
+#include "platform/ui/scroll_bar.h"
 #include "player/match_chart.h"
 #include "player/player_texts.h"
 #include "player/prize_money.h"
@@ -32,11 +34,32 @@ constexpr int PaneWidth = 398;
 constexpr int PaneBottom = 394;
 constexpr int LineHeight = 16;
 
-std::string rowText(const history::Ticket& t) {
+std::string rowText(const history::Ticket& t, const std::string& label) {
   std::string row = std::to_string(t.id) + ": " + history::drawText(t.numbers);
-  if (!t.label.empty())
-    row += "  " + t.label;
+  if (!label.empty())
+    row += "  " + label;
   return row + "  (" + history::playedForText(t) + ")";
+}
+
+std::string rowText(const history::Ticket& t) {
+  return rowText(t, t.label);
+}
+
+// A row of the list: a label too long for the row is cut with "..." so that the draws the ticket
+// is played for always show.
+std::string listRowText(const history::Ticket& t) {
+  // The list's field beside its scroll bar, less the text's indent on each side.
+  constexpr int RowWidth = ListPlace.right - ListPlace.left - 2 - ui::VerticalScrollBar::Width - 4;
+  const gfx::Font& font = gfx::Font::system();
+  std::string row = rowText(t);
+  std::string label = t.label;
+  while (font.textExtent(row).width > RowWidth && !label.empty()) {
+    label.pop_back();
+    while (!label.empty() && label.back() == ' ')
+      label.pop_back();
+    row = rowText(t, label + "...");
+  }
+  return row;
 }
 
 std::string matchedText(const std::vector<int>& matched) {
@@ -97,7 +120,7 @@ void MyTicketsWindow::reload(int selectId) {
   for (const history::Ticket& t : tickets_) {
     if (t.id == selectId)
       selected = static_cast<int>(rows.size());
-    rows.push_back(rowText(t));
+    rows.push_back(listRowText(t));
   }
   list_->setItems(std::move(rows));
   if (selected == ui::ListBox::NoSelection && !tickets_.empty())

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "figures/data_entry.h"
+#include "platform/gfx/font.h"
 #include "play/ticket_check.h"
 #include "player/my_tickets_window.h"
 #include "resources/command_ids.h"
@@ -204,3 +205,33 @@ TEST(MyTicketsWindow, SaysWhyWhenTheTicketsCannotBeRead) {
 }
 
 }  // namespace
+
+// A label too long for its row is cut with "..." so that the draws the ticket is played for always
+// show; a label that fits is shown whole.
+TEST(MyTicketsWindow, CutsALongLabelSoTheRowShowsItsDraws) {
+  const struct {
+    std::string label;
+    std::string row;
+  } cases[] = {
+      {"birthdays", "1: 1, 2, 3, 4, 5  birthdays  (every draw)"},
+      {"a very long label that is forty chars!!",
+       "1: 1, 2, 3, 4, 5  a very long label that is for...  (every draw)"},
+      {std::string(history::MaxLabelLength, 'W'), ""},
+  };
+  for (const auto& c : cases) {
+    history::Ticket t = ticket(1, {1, 2, 3, 4, 5});
+    t.label = c.label;
+    PlayerSession p({t});
+    p.run({Action::menu(ids::MyTicketsItem)}, [&] {
+      const auto& w = p.active<player::MyTicketsWindow>();
+      ASSERT_EQ(w.list().items().size(), 1u);
+      const std::string& row = w.list().items()[0];
+      if (c.row.empty())
+        EXPECT_NE(row.find("WWW...  "), std::string::npos) << row;
+      else
+        EXPECT_EQ(row, c.row);
+      EXPECT_TRUE(row.ends_with("  (every draw)")) << row;
+      EXPECT_LE(gfx::Font::system().textExtent(row).width, 398 - 2 - 17 - 4) << row;
+    });
+  }
+}
