@@ -189,10 +189,15 @@ void MyTicketsWindow::paintCheck(gfx::DeviceContext& dc, const history::Ticket& 
   paintMatchChart(dc, layOutMatchChart(ChartPlace, c.matches, c.expected), c.matches, c.expected);
   dc.setTextColor(colors::DarkBlue);
   const play::BestDraw& best = c.best.front();
-  dc.textOut(PaneX, ChartPlace.bottom + 2,
-             "best: " + std::to_string(c.bestMatches) + " matched (" + matchedText(best.matched) +
-                 "), " + best.date);
-  int y = ChartPlace.bottom + 20;
+  // The newest of the best draws, and on a line of its own how many more matched as many.
+  const int others = c.bestDraws - 1;
+  std::string bestText = "best: " + std::to_string(c.bestMatches) + " matched (" +
+                         matchedText(best.matched) + "), " + best.date;
+  if (others > 0)
+    bestText += ",\nand " + std::to_string(others) +
+                (others == 1 ? " more draw matched as many" : " more draws matched as many");
+  int y = ChartPlace.bottom + 2;
+  y += LineHeight * drawWrapped(dc, PaneX, y, PaneWidth, 2, bestText) + 2;
   y += LineHeight * drawWrapped(dc, PaneX, y, PaneWidth, (PaneBottom - y) / LineHeight,
                                 play::checkSentence(c, play::ticketSentenceName(ticket)));
   if (money_) {

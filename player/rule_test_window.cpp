@@ -60,7 +60,7 @@ app::ButtonSpecs buttons() {
     specs.push_back({ids::RuleButtons.id(i + 1),
                      ruleCaption(play::AllRules[static_cast<std::size_t>(i)]), 7, 6 + 40 * i, 150,
                      40});
-  specs.push_back({ids::SetsDownButton, "Sets DN", 7, 395, 260, 40});
+  specs.push_back({ids::SetsDownButton, "Sets DOWN", 7, 395, 260, 40});
   specs.push_back({ids::SetsUpButton, "Sets UP", 267, 395, 260, 40});
   specs.push_back(RuleTestWindow::descriptor().exitButton);
   return specs;

@@ -387,7 +387,7 @@ const std::vector<NamedDialog>& allDialogs() {
                        "Chooses from the Draws before it alone."),
                   text(6, 25, 268, 18,
                        "Choose the Rule with the Buttons at the Left and the Sets it Chooses a "
-                       "Draw with 'Sets DN' and 'Sets UP', and Type the First and the Last Draw "
+                       "Draw with 'Sets DOWN' and 'Sets UP', and Type the First and the Last Draw "
                        "Tested."),
                   text(6, 47, 268, 27,
                        "The Chart shows how many Sets Matched 0 to 5 Numbers of their Draw "

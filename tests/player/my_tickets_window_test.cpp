@@ -5,6 +5,7 @@
 
 #include "figures/data_entry.h"
 #include "platform/gfx/font.h"
+#include "platform/ui/text_wrap.h"
 #include "play/ticket_check.h"
 #include "player/my_tickets_window.h"
 #include "resources/command_ids.h"
@@ -188,6 +189,51 @@ TEST(MyTicketsWindow, ShowsTheSelectedTicketsMatchesAsPickFiveCliCheckDoes) {
     EXPECT_TRUE(test_support::textAt(client, 232, 128, "draws 10..221, 212 draws", colors::DarkBlue,
                                      colors::LightGray));
   });
+}
+
+// The best line names the newest best draw and, on a second line, how many more matched as many;
+// the sentence follows below it.
+TEST(MyTicketsWindow, SaysHowManyDrawsShareTheBestMatch) {
+  const history::DrawHistory& history = history::shippedHistory();
+  const history::Draw newest = history.archiveEntry(history.drawCount() - 1);
+  const history::Ticket cases[] = {
+      ticket(1, {newest[0], newest[1], newest[2], newest[3], newest[4]}, 0, "the newest draw"),
+      ticket(1, {3, 7, 12, 19, 28}, 200, "two best"),
+      ticket(1, {1, 2, 3, 4, 10}, 0, "three best"),
+  };
+  std::vector<int> others;
+  for (const history::Ticket& played : cases) {
+    SCOPED_TRACE(played.label);
+    PlayerSession p({played});
+    p.run({Action::menu(ids::MyTicketsItem)}, [&] {
+      const play::TicketCheck c = play::checkTicket(history, played);
+      const play::BestDraw& best = c.best.front();
+      std::string matched;
+      for (int n : best.matched)
+        matched += (matched.empty() ? "" : " ") + std::to_string(n);
+      others.push_back(c.bestDraws - 1);
+      const gfx::Bitmap client = p.session.activeClientArea();
+      EXPECT_TRUE(test_support::textAt(client, 232, 244,
+                                       "best: " + std::to_string(c.bestMatches) + " matched (" +
+                                           matched + "), " + best.date +
+                                           (others.back() > 0 ? "," : ""),
+                                       colors::DarkBlue, colors::LightGray));
+      int y = 260;
+      if (others.back() > 0) {
+        EXPECT_TRUE(test_support::textAt(client, 232, y,
+                                         "and " + std::to_string(others.back()) +
+                                             (others.back() == 1 ? " more draw" : " more draws") +
+                                             " matched as many",
+                                         colors::DarkBlue, colors::LightGray));
+        y += 16;
+      }
+      const std::string sentence = play::checkSentence(c, play::ticketSentenceName(played));
+      EXPECT_TRUE(test_support::textAt(client, 232, y + 2,
+                                       ui::wrapText(sentence, 398, gfx::Font::system()).front(),
+                                       colors::DarkBlue, colors::LightGray));
+    });
+  }
+  EXPECT_EQ(others, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(MyTicketsWindow, SaysWhyWhenTheTicketsCannotBeRead) {
