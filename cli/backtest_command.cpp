@@ -73,7 +73,8 @@ nlohmann::ordered_json json(const play::BacktestFigures& f,
       {"drawsNeeded", tested && play::drawsNeeded(f) ? nlohmann::ordered_json(*play::drawsNeeded(f))
                                                      : nlohmann::ordered_json(nullptr)},
       {"verdict", f.verdict},
-      {"sentence", f.sentence}};
+      {"sentence", f.sentence},
+      {"summary", f.summary}};
   if (prizes && f.sets > 0) {
     const play::MoneyFigures money = play::moneyOf(*prizes, f.matches);
     addMoneyJson(out, money, true);

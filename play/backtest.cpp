@@ -121,6 +121,7 @@ void judge(BacktestFigures& f, const Walk& walk) {
                            stats::NumberChance, stats::SignificanceLevel / 2);
   f.verdict = backtestVerdict(f);
   f.sentence = backtestSentence(f);
+  f.summary = backtestSummary(f);
 }
 
 }  // namespace

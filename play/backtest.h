@@ -62,6 +62,7 @@ struct BacktestFigures {
   stats::BinomialReach reach;
   std::string verdict;   // the figures' verdict, one sentence
   std::string sentence;  // what it means for a player, one plain sentence
+  std::string summary;   // the verdict in one short sentence, beside the figures
 };
 
 // Walks forward through the history: for every draw t from `from` on, the rule chooses its sets

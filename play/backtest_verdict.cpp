@@ -52,6 +52,24 @@ std::string neededText(const BacktestFigures& f) {
   return draws ? "about " + std::to_string(*draws) + " draws" : "more draws than any history holds";
 }
 
+// What the figures show; every text of the verdict is chosen by it.
+enum class Finding { NoSet, Fixed, Better, Worse, Spread, TooFew, NoDifference, WithinChance };
+
+Finding findingOf(const BacktestFigures& f) {
+  if (f.sets == 0)
+    return Finding::NoSet;
+  if (f.matchesFixed)
+    return Finding::Fixed;
+  const stats::MeanMatches& m = f.meanMatches;
+  if (differs(f))
+    return m.low > stats::ChanceMeanMatches    ? Finding::Better
+           : m.high < stats::ChanceMeanMatches ? Finding::Worse
+                                               : Finding::Spread;
+  if (!f.reach.reachable)
+    return Finding::TooFew;
+  return f.reach.trialsNeeded ? Finding::WithinChance : Finding::NoDifference;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> drawsNeeded(const BacktestFigures& f) {
@@ -64,10 +82,11 @@ std::optional<std::int64_t> drawsNeeded(const BacktestFigures& f) {
 }
 
 std::string backtestVerdict(const BacktestFigures& f) {
-  if (f.sets == 0)
+  const Finding finding = findingOf(f);
+  if (finding == Finding::NoSet)
     return "Nothing to test: the rule chose no set for any draw from " + std::to_string(f.from) +
            " on.";
-  if (f.matchesFixed)
+  if (finding == Finding::Fixed)
     return "Nothing to test: at every draw its sets held each number " + equalPlay(f).times +
            ", so they matched " + equalPlay(f).matches + " in all whatever was drawn (" +
            fixed(f.meanMatches.mean, 3) + " a set, chance's own).";
@@ -77,27 +96,32 @@ std::string backtestVerdict(const BacktestFigures& f) {
       " matched " + fixed(m.mean, 3) + " numbers on average (95 % interval " + fixed(m.low, 3) +
       " to " + fixed(m.high, 3) + "), where chance gives " + fixed(stats::ChanceMeanMatches, 3);
   const std::string p = testText(f);
-  if (differs(f) && m.low > stats::ChanceMeanMatches)
-    return "Better than chance: " + mean + ", and its matches differ from a fair draw's (" + p +
-           ").";
-  if (differs(f) && m.high < stats::ChanceMeanMatches)
-    return "Worse than chance: " + mean + ", and its matches differ from a fair draw's (" + p +
-           ").";
-  if (differs(f))
-    return "No better than chance: " + mean +
-           ", though the spread of its matches differs from a fair draw's (" + p + ").";
-  if (!f.reach.reachable)
-    return "Too few draws to judge: " + mean + "; no result of so few sets could show it worse " +
-           "than chance, and a difference of this size would need " + neededText(f) + " (" + p +
-           ").";
-  return "No better than chance: " + mean + ", and its matches fit a fair draw (" + p + ").";
+  switch (finding) {
+    case Finding::Better:
+      return "Better than chance: " + mean + ", and its matches differ from a fair draw's (" + p +
+             ").";
+    case Finding::Worse:
+      return "Worse than chance: " + mean + ", and its matches differ from a fair draw's (" + p +
+             ").";
+    case Finding::Spread:
+      return "No better than chance: " + mean +
+             ", though the spread of its matches differs from a fair draw's (" + p + ").";
+    case Finding::TooFew:
+      return "Too few draws to judge: " + mean +
+             "; no result of so few sets could show it worse than chance, and a difference of "
+             "this size would need " +
+             neededText(f) + " (" + p + ").";
+    default:
+      return "No better than chance: " + mean + ", and its matches fit a fair draw (" + p + ").";
+  }
 }
 
 std::string backtestSentence(const BacktestFigures& f) {
-  if (f.sets == 0)
+  const Finding finding = findingOf(f);
+  if (finding == Finding::NoSet)
     return "The rule chose no set for any draw tested, so there is nothing to compare with "
            "chance.";
-  if (f.matchesFixed)
+  if (finding == Finding::Fixed)
     return "Its sets hold every number " + equalPlay(f).times +
            " at each draw, so together they match " + equalPlay(f).matches +
            " whatever is drawn: playing them is neither better nor worse than chance, only more "
@@ -108,26 +132,58 @@ std::string backtestSentence(const BacktestFigures& f) {
       " numbers a set on average, where sets picked at random match " +
       fixed(stats::ChanceMeanMatches, 2) + "; ";
   const std::string p = "p " + stats::pValueText(f.fit.pValue);
-  const stats::MeanMatches& m = f.meanMatches;
-  if (differs(f) && m.low > stats::ChanceMeanMatches)
-    return what + "that is more than chance alone explains (" + p +
-           "), yet a fair draw has no memory: unless the draws are not fair, it will not carry "
-           "on.";
-  if (differs(f) && m.high < stats::ChanceMeanMatches)
-    return what + "that is fewer than chance alone gives at the 5 % level (" + p + ").";
-  if (differs(f))
-    return what + "the average is within chance, but the matches are spread unlike a fair " +
-           "draw's (" + p + ").";
-  if (!f.reach.reachable)
-    return what + "too few draws to judge (" + p + "): a difference of this size would need " +
-           neededText(f) + ".";
-  if (!f.reach.trialsNeeded)
-    return what + "no difference from chance's average (" + p +
-           "), so the rule did no better than random numbers.";
-  return what + "a difference this size is within what chance alone gives (" + p +
-         "), so the rule did no better than random numbers; telling a difference this size from "
-         "chance would take " +
-         neededText(f) + ".";
+  switch (finding) {
+    case Finding::Better:
+      return what + "that is more than chance alone explains (" + p +
+             "), yet a fair draw has no memory: unless the draws are not fair, it will not carry "
+             "on.";
+    case Finding::Worse:
+      return what + "that is fewer than chance alone gives at the 5 % level (" + p + ").";
+    case Finding::Spread:
+      return what + "the average is within chance, but the matches are spread unlike a fair " +
+             "draw's (" + p + ").";
+    case Finding::TooFew:
+      return what + "too few draws to judge (" + p + "): a difference of this size would need " +
+             neededText(f) + ".";
+    case Finding::NoDifference:
+      return what + "no difference from chance's average (" + p +
+             "), so the rule did no better than random numbers.";
+    default:
+      return what + "a difference this size is within what chance alone gives (" + p +
+             "), so the rule did no better than random numbers; telling a difference this size "
+             "from chance would take " +
+             neededText(f) + ".";
+  }
+}
+
+std::string backtestSummary(const BacktestFigures& f) {
+  const Finding finding = findingOf(f);
+  if (finding == Finding::NoSet)
+    return backtestSentence(f);
+  if (finding == Finding::Fixed)
+    return "Nothing to test: its sets hold every number " + equalPlay(f).times +
+           " at each draw, so they match " + equalPlay(f).matches +
+           " whatever is drawn, neither better nor worse than chance.";
+  const std::string p = " (" + testText(f) + ")";
+  switch (finding) {
+    case Finding::Better:
+      return "Better than chance" + p +
+             ", yet a fair draw has no memory: unless the draws are not fair, it will not carry "
+             "on.";
+    case Finding::Worse:
+      return "Worse than chance" + p + ": fewer matches than random numbers get.";
+    case Finding::Spread:
+      return "No better than chance" + p +
+             ": the mean is within chance, but the matches are spread unlike a fair draw's.";
+    case Finding::TooFew:
+      return "Too few draws to judge" + p + ": a difference this size would need " + neededText(f) +
+             ".";
+    case Finding::NoDifference:
+      return "No better than chance" + p + ": the rule did no better than random numbers.";
+    default:
+      return "No better than chance" + p + ": the rule did no better than random numbers, and " +
+             "telling a difference this size from chance would take " + neededText(f) + ".";
+  }
 }
 
 }  // namespace play

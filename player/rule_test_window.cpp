@@ -6,6 +6,7 @@
 #include "history/csv_text.h"
 #include "history/draw_calendar.h"
 #include "history/span_tables.h"
+#include "platform/ui/push_button.h"
 #include "player/match_chart.h"
 #include "player/player_texts.h"
 #include "player/prize_money.h"
@@ -106,9 +107,17 @@ void RuleTestWindow::fitDrawsToRule() {
   firstBox_->setText(std::to_string(options_.from));
   lastBox_->setText(std::to_string(options_.to));
   problem_.clear();
-  for (ui::Window* child : children())
-    if (child->controlId() == ids::SetsDownButton || child->controlId() == ids::SetsUpButton)
+  for (ui::Window* child : children()) {
+    const int id = child->controlId();
+    if (id == ids::SetsDownButton || id == ids::SetsUpButton)
       child->setEnabled(options_.rule != play::Rule::Tickets);
+    // The rule shown stays marked wherever the focus goes.
+    if (auto* button = dynamic_cast<ui::PushButton*>(child);
+        button && ids::RuleButtons.contains(id))
+      button->setChosen(
+          play::AllRules[static_cast<std::size_t>(ids::RuleButtons.placeOf(id) - 1)] ==
+          options_.rule);
+  }
 }
 
 void RuleTestWindow::readDrawBoxes() {
@@ -203,9 +212,7 @@ void RuleTestWindow::paintFigures(gfx::DeviceContext& dc, int top) {
                  "); chance " + fixed(stats::ChanceMeanMatches, 3));
   y += 58;
   dc.setTextColor(colors::DarkRed);
-  y += LineHeight * drawWrapped(dc, PaneX, y, PaneWidth, 4, f.verdict) + 2;
-  dc.setTextColor(colors::DarkBlue);
-  y += LineHeight * drawWrapped(dc, PaneX, y, PaneWidth, (PaneBottom - y) / LineHeight, f.sentence);
+  y += LineHeight * drawWrapped(dc, PaneX, y, PaneWidth, 4, f.summary) + 2;
   if (money_) {
     dc.setTextColor(money_->problem ? colors::Red : colors::DarkRed);
     drawWrapped(dc, PaneX, y, PaneWidth, (PaneBottom - y) / LineHeight, money_->text);

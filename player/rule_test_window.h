@@ -40,12 +40,12 @@ class RuleTestWindow : public app::MainWindow {
   void readDrawBoxes();
   // The rule changed: the first draw is the rule's own first (or, once typed, moves up to it
   // when the rule cannot start there), the boxes show the draws in force, and the sets buttons
-  // are grayed where the rule plays every ticket.
+  // are grayed where the rule plays every ticket; the rule's button is marked chosen.
   void fitDrawsToRule();
   // Walks the rule with the options chosen, then repaints.
   void runTest();
   // The paint's parts: the options chosen (below the buttons), and the figures below the chart
-  // from `top` on: the draws, the mean, the verdict, the sentence and the money.
+  // from `top` on: the draws, the mean, the verdict and the money.
   void paintOptions(gfx::DeviceContext& dc);
   void paintFigures(gfx::DeviceContext& dc, int top);
 

@@ -126,8 +126,7 @@ FigureTable ruleTestTable(const app::MainWindow& window) {
   table.notes.push_back("Mean matches " + figureText(f.meanMatches.mean) + " (95 % interval " +
                         figureText(f.meanMatches.low) + " to " + figureText(f.meanMatches.high) +
                         "); chance gives " + figureText(stats::ChanceMeanMatches) + ".");
-  table.notes.push_back(f.verdict);
-  table.notes.push_back(f.sentence);
+  table.notes.push_back(f.summary);
   addMoney(table, w->money());
   return table;
 }

@@ -227,6 +227,7 @@ TEST(BacktestCommand, ReportsTheFiguresAndTracesEveryDraw) {
                                                  "drawsNeeded",
                                                  "verdict",
                                                  "sentence",
+                                                 "summary",
                                                  "trace"}));
   EXPECT_EQ(f["span"], 52);
   EXPECT_EQ(f["from"], 208);

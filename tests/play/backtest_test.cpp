@@ -13,6 +13,7 @@
 #include "figures/regression_analyzer.h"
 #include "platform/base/verify.h"
 #include "play/backtest_verdict.h"
+#include "stats/p_value_text.h"
 #include "tests/support/history_fixtures.h"
 
 namespace play {
@@ -282,6 +283,14 @@ TEST(BacktestVerdict, SaysNoMoreThanTheSampleCarries) {
     const BacktestFigures f = runBacktest(history, options);
     EXPECT_TRUE(f.verdict.starts_with(c.verdictStart)) << f.verdict;
     EXPECT_FALSE(f.sentence.empty());
+    // The short verdict finds the same and does not repeat the mean shown beside it.
+    const std::string finding = f.verdict.substr(0, f.verdict.find(':'));
+    if (f.sets > 0) {
+      EXPECT_TRUE(f.summary.starts_with(finding)) << f.summary;
+      EXPECT_EQ(f.summary.find("interval"), std::string::npos) << f.summary;
+    }
+    EXPECT_EQ(f.summary.back(), '.') << f.summary;
+    EXPECT_EQ(f.summary.find(". "), std::string::npos) << f.summary;
     EXPECT_EQ(f.fit.exact, f.sets > 0 && f.sets <= stats::MostExactSets && !f.matchesFixed);
     if (c.interval) {
       EXPECT_GE(f.meanMatches.low, 0);
@@ -315,6 +324,8 @@ TEST(BacktestVerdict, GivesTheExactPAndTheDrawsADifferenceWouldNeed) {
   EXPECT_EQ(drawsNeeded(few), 5);
   EXPECT_NE(few.verdict.find("would need about 5 draws"), std::string::npos) << few.verdict;
   EXPECT_NE(few.sentence.find("too few draws to judge"), std::string::npos) << few.sentence;
+  EXPECT_EQ(few.summary, "Too few draws to judge (exact p " + stats::pValueText(few.fit.pValue) +
+                             "): a difference this size would need about 5 draws.");
 }
 
 // Tickets that hold all thirty numbers once at some draws and twice at others: no draw's matches

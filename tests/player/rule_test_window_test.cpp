@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/gfx/font.h"
+#include "platform/ui/text_wrap.h"
 #include "play/backtest.h"
 #include "player/rule_test_window.h"
 #include "resources/command_ids.h"
@@ -72,7 +74,7 @@ TEST(RuleTestWindow, ShowsTheBacktestOfTheRuleSetsAndDrawsChosen) {
       EXPECT_EQ(w.figures().matches, expected.matches);
       EXPECT_EQ(w.figures().from, c.from);
       EXPECT_EQ(w.figures().to, c.to);
-      EXPECT_EQ(w.figures().verdict, expected.verdict);
+      EXPECT_EQ(w.figures().summary, expected.summary);
       EXPECT_EQ(w.firstDrawBox().text(), std::to_string(c.from));
       EXPECT_EQ(w.lastDrawBox().text(), std::to_string(c.to));
       const gfx::Bitmap client = p.session.activeClientArea();
@@ -84,6 +86,22 @@ TEST(RuleTestWindow, ShowsTheBacktestOfTheRuleSetsAndDrawsChosen) {
                                            std::to_string(expected.draws) + " draws tested, " +
                                            std::to_string(expected.sets) + " sets",
                                        colors::DarkBlue, colors::LightGray));
+      // The verdict alone under the mean, whole, and nothing after it.
+      const std::vector<std::string> verdict =
+          ui::wrapText(expected.summary, 460, gfx::Font::system());
+      for (std::size_t i = 0; i < verdict.size(); ++i)
+        EXPECT_TRUE(test_support::textAt(client, 170, 262 + 16 * static_cast<int>(i), verdict[i],
+                                         colors::DarkRed, colors::LightGray))
+            << verdict[i];
+      const int below = 262 + 16 * static_cast<int>(verdict.size()) + 2;
+      for (int y = below; y < 394; ++y)
+        for (int x = 170; x < 630; ++x)
+          ASSERT_EQ(client.at(x, y), colors::LightGray) << x << "," << y;
+      // The rule shown wears the chosen frame inside its button; the others do not.
+      for (int i = 0; i < ids::RuleButtons.count; ++i)
+        EXPECT_EQ(client.at(11, 6 + 40 * i + 20) == colors::Red,
+                  play::AllRules[static_cast<std::size_t>(i)] == c.rule)
+            << "rule button " << i + 1;
     });
   }
 }

@@ -60,8 +60,7 @@ test('Test a Rule: the sets\' matches beside chance, the verdict, and the keyboa
   const rows = await tableRows(session);
   assert.deepEqual(rows, [['Matches', 'Sets', 'Chance gives'], ...matchRows(cli.matches, cli.expected)]);
   const said = await notes();
-  assert.ok(said.includes(spoken(cli.verdict)), 'the verdict');
-  assert.ok(said.includes(spoken(cli.sentence)), 'the sentence');
+  assert.ok(said.includes(spoken(cli.summary)), 'the verdict');
 });
 
 test('Is a Number Unusual?: each number\'s count and adjusted p, span by span', async () => {
