@@ -56,7 +56,8 @@ std::string timesText(int count) {
 
 std::string numberFigures(const NumberSignificance& n, double expected) {
   return "number " + std::to_string(n.number) + ", drawn " + timesText(n.count) +
-         " where chance gives " + oneDecimal(expected) + ", adjusted p " + pValueText(n.pAdjusted);
+         " where chance gives " + oneDecimal(expected) + " (adjusted p " + pValueText(n.pAdjusted) +
+         ")";
 }
 
 std::string sentenceOf(const SignificanceFigures& f) {
@@ -66,9 +67,10 @@ std::string sentenceOf(const SignificanceFigures& f) {
   std::stable_sort(byP.begin(), byP.end(), [](const auto* a, const auto* b) {
     return a->pAdjusted < b->pAdjusted || (a->pAdjusted == b->pAdjusted && a->pValue < b->pValue);
   });
-  const std::string looked = "Over the last " + std::to_string(f.draws) + " draws, one of " +
-                             std::to_string(SpansLookedAt) +
-                             " spans of the same draws, 30 numbers were looked at: ";
+  const std::string over = "Over the last " + std::to_string(f.draws) + " draws, ";
+  const std::string luck =
+      " drawn more or less often than luck explains, allowing for the 30 numbers looked at (5 % "
+      "level): ";
   const std::string memory =
       "a fair draw has no memory: a number drawn often or rarely so far is no likelier than any "
       "other to be drawn next.";
@@ -78,10 +80,10 @@ std::string sentenceOf(const SignificanceFigures& f) {
     if (n->pAdjusted < SignificanceLevel)
       differing += std::string(count++ == 0 ? "" : "; ") + numberFigures(*n, f.expected);
   if (count > 0)
-    return looked + differing + (count == 1 ? ": differs" : ": differ") +
-           " from chance at the 5 % level after correcting for the 30 numbers, but with " +
-           std::to_string(SpansLookedAt) +
-           " spans to look at one of them looking unusual is likelier than its p says, and " +
+    return over + (count == 1 ? "1 number is" : std::to_string(count) + " numbers are") + luck +
+           differing + "; but with " + std::to_string(SpansLookedAt) +
+           " spans of the same draws to choose from, finding one that looks unusual is likelier "
+           "than its p says, and " +
            memory;
   const NumberSignificance& furthest = *byP.front();
   // The first step of Holm's correction, each side at half the level: the share a number's count
@@ -93,12 +95,11 @@ std::string sentenceOf(const SignificanceFigures& f) {
     needed = "; " + std::to_string(f.draws) + " draws are too few to judge a number drawn that " +
              (furthest.count < f.expected ? "rarely" : "often");
   if (reach.trialsNeeded)
-    needed += std::string(reach.reachable ? "; " : ": ") +
-              "a difference of the size seen would need about " +
-              std::to_string(*reach.trialsNeeded) + " draws to reach the 5 % level";
-  return looked + "none differs from chance at the 5 % level after correcting for the 30 " +
-         "numbers (the furthest is " + numberFigures(furthest, f.expected) + ")" + needed + "; " +
-         memory;
+    needed += std::string(reach.reachable ? ", and" : ":") +
+              " a difference that size would need about " + std::to_string(*reach.trialsNeeded) +
+              " draws to stand out";
+  return over + "no number is" + luck + "the furthest is " + numberFigures(furthest, f.expected) +
+         needed + "; " + memory;
 }
 
 }  // namespace

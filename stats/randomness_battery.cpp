@@ -231,10 +231,12 @@ std::string sentenceOf(const RandomnessFigures& f) {
   const BiasPower& small = f.power[0];
   const BiasPower& large = f.power[1];
   const std::string power =
-      "these draws had a " + percent(large.power) +
-      " chance to find one number drawn 20 % more often than the others (" + percent(small.power) +
-      " for 10 %), and it would take " + drawsText(large.drawsForFourInFive) + " draws (" +
-      drawsText(small.drawsForFourInFive) + " for 10 %) to find it four times in five.";
+      "if one number were drawn 20 % more often than the others, tests of this many draws would "
+      "show it with a chance of " +
+      percent(large.power) + " (" + percent(small.power) +
+      " at 10 % more often), and showing it four times in five would take " +
+      drawsText(large.drawsForFourInFive) + " draws (" + drawsText(small.drawsForFourInFive) +
+      " at 10 %).";
   if (found.empty())
     return what + "none finds the draws unlike a fair draw's (the smallest adjusted p " +
            pValueText(smallest->adjustedP) + ", the " + smallest->name + "); but " + power;
@@ -247,7 +249,7 @@ std::string sentenceOf(const RandomnessFigures& f) {
              pValueText(found[i]->adjustedP) + ")";
   return what + names + (found.size() == 1 ? " finds" : " find") +
          " the draws unlike a fair draw's at the 5 % level, which a fair history does in at most "
-         "one case in twenty; as for power, " +
+         "one case in twenty; and " +
          power;
 }
 

@@ -97,8 +97,9 @@ TEST(HonestVerdicts, EveryPComesWithASentence) {
       jsonOf(cli, {"--builtin", "significance", "--span", "104", "--format", "json"});
   const std::string sentence = significance["sentence"];
   for (const char* part :
-       {"Over the last 104 draws, one of 6 spans of the same draws", "30 numbers were looked at",
-        "number 20, drawn 4 times", "no likelier than any other to be drawn next"})
+       {"Over the last 104 draws, 1 number is", "allowing for the 30 numbers looked at",
+        "number 20, drawn 4 times", "6 spans of the same draws",
+        "no likelier than any other to be drawn next"})
     EXPECT_NE(sentence.find(part), std::string::npos) << sentence << "\n  lacks: " << part;
 }
 

@@ -166,21 +166,24 @@ TEST(NumberSignificance, SentenceSaysWhatWasLookedAtAndWhatItMeans) {
     std::vector<const char*> holds;
   };
   const Case cases[] = {
-      {historyOfRotatingFives(), 204, {"Over the last 204 draws, one of 6 spans", "none differs"}},
+      {historyOfRotatingFives(),
+       204,
+       {"Over the last 204 draws, no number is drawn more or less often than luck explains"}},
       {test_support::historyWithCounts(test_support::countsWithRange(34, 80)),
        208,
-       {"number 1, drawn 80 times where chance gives 34.7, adjusted p < 0.0001: differs",
-        "with 6 spans to look at"}},
+       {"Over the last 208 draws, 1 number is drawn more or less often than luck explains",
+        "(5 % level): number 1, drawn 80 times where chance gives 34.7 (adjusted p < 0.0001); "
+        "but with 6 spans of the same draws to choose from"}},
       {never,
        24,
-       {"the furthest is number 1, drawn 0 times", "24 draws are too few to judge",
-        "would need about"}},
+       {"the furthest is number 1, drawn 0 times", "; 24 draws are too few to judge",
+        ": a difference that size would need about"}},
   };
   for (const Case& c : cases) {
     const SignificanceFigures f = computeSignificance(c.history, c.draws);
     for (const char* part : c.holds)
       EXPECT_NE(f.sentence.find(part), std::string::npos) << f.sentence << "\n  lacks: " << part;
-    EXPECT_NE(f.sentence.find("30 numbers were looked at"), std::string::npos);
+    EXPECT_NE(f.sentence.find("allowing for the 30 numbers looked at"), std::string::npos);
     EXPECT_NE(f.sentence.find("no likelier than any other to be drawn next"), std::string::npos);
   }
 }
