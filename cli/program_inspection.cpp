@@ -71,6 +71,8 @@ nlohmann::json wheelJson(const player::WheelWindow& w) {
                      {"bestKnown", b->bestKnown() ? nlohmann::json(*b->bestKnown()) : nullptr},
                      {"verified", b->verified()},
                      {"wheel", b->tickets()}};
+    if (b->phase() != player::WheelBuild::Phase::Searching)
+      out["search"]["outcome"] = player::outcomeText(*b);
   }
   return out;
 }

@@ -119,7 +119,8 @@ void runSession(const CliOptions& options, const CLI::App& command, const Render
   const host::TimeOfDay time = timeOfDayArgument(args.time);
   const std::vector<program::Action> actions = actionsInOrder(command, args);
   // As in pick5, an entry saved in the window is written to the saved history; with --builtin
-  // nothing is written.
+  // the run sees the shipped history alone (no stored tickets or prize table: a picture is the
+  // same on every machine) and nothing is written.
   history::DrawHistory start = history::shippedHistory();
   app::HistorySaver saver = program::readOnlySaver();
   if (!options.builtin) {

@@ -65,22 +65,25 @@ std::string ticketRow(const std::vector<int>& ticket) {
   return row;
 }
 
-// How the search ended: at the size it looked for, when its time ran out, or cancelled.
+}  // namespace
+
 std::string outcomeText(const WheelBuild& b) {
   const std::string size = std::to_string(b.bestSize()) + " tickets";
   const std::string time = fixed(b.seconds(), 1) + " s";
   if (b.phase() == WheelBuild::Phase::Cancelled)
     return "Cancelled: " + size + " after " + time + ".";
+  const std::string allowed = fixed(b.secondsAllowed(), 0) + " s";
+  // A best known size found here is no reason to stop: the search goes on for fewer.
+  if (!b.reachedTarget() && b.bestKnown() && b.bestSize() <= *b.bestKnown())
+    return "Found " + size + ", the best known size; no fewer in " + allowed + ".";
   if (!b.reachedTarget())
-    return "Found " + size + ": the " + fixed(b.secondsAllowed(), 0) + " s allowed ran out.";
+    return "Found " + size + ": the " + allowed + " allowed ran out.";
   const char* reached = b.bestSize() <= b.lowerBound() ? ": the fewest possible."
                         : b.bestKnown() && b.bestSize() < *b.bestKnown()
                             ? ": fewer than the best known!"
                             : ": the best known size.";
   return "Found " + size + " in " + time + reached;
 }
-
-}  // namespace
 
 const app::ViewDescriptor& WheelWindow::descriptor() {
   static const app::ViewDescriptor view{

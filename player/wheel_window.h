@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -12,6 +13,10 @@
 #include "wheels/wheel_problem.h"
 
 namespace player {
+
+// How a search ended, in a sentence: at the size it looked for, when its time ran out (at the
+// best known size or above it), or cancelled.
+std::string outcomeText(const WheelBuild& b);
 
 // The numbers chosen on the grid, a guarantee T-if-M, and the search for the fewest tickets that
 // give it (pick5-cli wheel's), run a slice at a time so that the window stays answering; the
