@@ -209,8 +209,11 @@ TEST(MyTicketsWindow, SaysHowManyDrawsShareTheBestMatch) {
       const play::TicketCheck c = play::checkTicket(history, played);
       const play::BestDraw& best = c.best.front();
       std::string matched;
-      for (int n : best.matched)
-        matched += (matched.empty() ? "" : " ") + std::to_string(n);
+      for (int n : best.matched) {
+        if (!matched.empty())
+          matched += ' ';
+        matched += std::to_string(n);
+      }
       others.push_back(c.bestDraws - 1);
       const gfx::Bitmap client = p.session.activeClientArea();
       EXPECT_TRUE(test_support::textAt(client, 232, 244,
