@@ -29,7 +29,7 @@ bool TwoPartWheel::applies(const WheelProblem& problem) {
 }
 
 TwoPartWheel::TwoPartWheel(const WheelProblem& problem, std::uint64_t seed, const StageWork& work)
-    : problem_(problem), seed_(seed), work_(work) {
+    : problem_(problem), seed_(seed), work_(work), coverings_(3, seed, work.covering) {
   const int half = (problem.points + 1) / 2;
   for (int larger = half; larger <= half + MostUneven; ++larger)
     larger_.push_back(larger);
@@ -52,10 +52,8 @@ void TwoPartWheel::startStage() {
     case Stage::Coverings:
       // The parts' coverings are searched once a size: splits share them.
       for (int size : {larger, problem_.points - larger})
-        if (coverings_.count(size) == 0) {
+        if (!coverings_.has(size)) {
           coveringSize_ = size;
-          search_ = std::make_unique<WheelSearch>(WheelProblem{size, {3, 3}},
-                                                  seed_ + static_cast<std::uint64_t>(size));
           return;
         }
       stage_ = Stage::Crossing;
@@ -69,9 +67,7 @@ void TwoPartWheel::startStage() {
       return;
     case Stage::Together: {
       // The larger part on the first points, the other after it.
-      std::vector<PointSet> start = coverings_.at(larger);
-      for (PointSet ticket : coverings_.at(problem_.points - larger))
-        start.push_back(ticket << larger);
+      std::vector<PointSet> start = coverings_.sideBySide({larger, problem_.points - larger});
       start.insert(start.end(), crossingTickets_.begin(), crossingTickets_.end());
       search_ =
           std::make_unique<WheelSearch>(problem_, seed, start, 0, WholeSpaceMethod::Weighting);
@@ -81,43 +77,33 @@ void TwoPartWheel::startStage() {
 }
 
 std::int64_t TwoPartWheel::runStage(std::int64_t work) {
-  std::int64_t most = 0;
-  int target = 1;
-  switch (stage_) {
-    case Stage::Coverings:
-      most = work_.covering;
-      target = searchTarget(WheelProblem{coveringSize_, {3, 3}}, false);
-      break;
-    case Stage::Crossing:
-      most = work_.crossing;
-      break;
-    case Stage::Together:
-      most = work_.together;
-      target = searchTarget(problem_, false);
-      break;
+  if (stage_ == Stage::Coverings) {
+    const std::int64_t used = coverings_.search(coveringSize_, work);
+    if (coverings_.has(coveringSize_))
+      startStage();
+    return used;
   }
+  const bool crossing = stage_ == Stage::Crossing;
+  const std::int64_t most = crossing ? work_.crossing : work_.together;
+  // The crossing tickets are searched for their work; the search over all wheels ends at the
+  // best known.
+  const int target = crossing ? 1 : searchTarget(problem_, false);
   const std::int64_t slice = std::min(work, most - stageWork_);
   search_->run(slice, target);
   stageWork_ += slice;
   const bool reached = search_->bestSize() <= target;
   if (stageWork_ < most && !reached)
     return slice;
-  switch (stage_) {
-    case Stage::Coverings:
-      coverings_[coveringSize_] = search_->best();
-      break;
-    case Stage::Crossing:
-      crossingTickets_ = search_->best();
-      crossing_.reset();
-      stage_ = Stage::Together;
-      break;
-    case Stage::Together:
-      if (!best_ || search_->bestSize() < best_->bestSize())
-        best_ = std::move(search_);
-      stage_ = Stage::Coverings;
-      // A split at the best known ends the trials.
-      next_ = reached ? larger_.size() : next_ + 1;
-      break;
+  if (crossing) {
+    crossingTickets_ = search_->best();
+    crossing_.reset();
+    stage_ = Stage::Together;
+  } else {
+    if (!best_ || search_->bestSize() < best_->bestSize())
+      best_ = std::move(search_);
+    stage_ = Stage::Coverings;
+    // A split at the best known ends the trials.
+    next_ = reached ? larger_.size() : next_ + 1;
   }
   startStage();
   return slice;

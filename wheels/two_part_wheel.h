@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "wheels/part_coverings.h"
 #include "wheels/wheel_construction.h"
 #include "wheels/wheel_problem.h"
 #include "wheels/wheel_search.h"
@@ -72,9 +72,8 @@ class TwoPartWheel final : public WheelConstruction {
   std::unique_ptr<Crossing> crossing_;
   std::unique_ptr<WheelSearch> search_;
   std::int64_t stageWork_ = 0;
-  // By part size, the covering of its triples found (points 0..size-1); the part whose covering
-  // is being searched.
-  std::map<int, std::vector<PointSet>> coverings_;
+  // The parts' coverings of their triples, and the part whose covering is being searched.
+  PartCoverings coverings_;
   int coveringSize_ = 0;
   std::vector<PointSet> crossingTickets_;
   // The search over all wheels that went lowest, over the splits done.

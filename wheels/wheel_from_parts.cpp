@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "wheels/best_known_wheels.h"
-
 namespace wheels {
 namespace {
 
@@ -49,7 +47,9 @@ bool WheelFromParts::applies(const WheelProblem& problem) {
 }
 
 WheelFromParts::WheelFromParts(const WheelProblem& problem, std::uint64_t seed)
-    : problem_(problem), seed_(seed), parts_(partsOf(problem.guarantee)) {
+    : problem_(problem),
+      parts_(partsOf(problem.guarantee)),
+      coverings_(problem.guarantee.match, seed, PartWork) {
   // With more parts than points allow, as many as fit.
   parts_ = std::min(parts_, problem.points / MinPoints);
   forEachSplit(problem.points, parts_, [&](const std::vector<int>& split) {
@@ -60,25 +60,10 @@ WheelFromParts::WheelFromParts(const WheelProblem& problem, std::uint64_t seed)
 }
 
 void WheelFromParts::run(std::int64_t work) {
-  const int match = problem_.guarantee.match;
   while (work > 0 && !finished()) {
-    const WheelProblem part{sizes_[next_], {match, match}};
-    if (!search_) {
-      search_ =
-          std::make_unique<WheelSearch>(part, seed_ + static_cast<std::uint64_t>(part.points));
-      searchWork_ = 0;
-    }
-    const std::int64_t slice = std::min(work, PartWork - searchWork_);
-    const int target = searchTarget(part, false);
-    search_->run(slice, target);
-    searchWork_ += slice;
-    work -= slice;
-    if (searchWork_ >= PartWork || search_->bestSize() <= target) {
-      coverings_[part.points] = search_->best();
-      search_.reset();
-      if (++next_ == sizes_.size())
-        assemble();
-    }
+    work -= coverings_.search(sizes_[next_], work);
+    if (coverings_.has(sizes_[next_]) && ++next_ == sizes_.size())
+      assemble();
   }
 }
 
@@ -88,19 +73,13 @@ void WheelFromParts::assemble() {
   forEachSplit(problem_.points, parts_, [&](const std::vector<int>& split) {
     std::size_t tickets = 0;
     for (int size : split)
-      tickets += coverings_.at(size).size();
+      tickets += coverings_.of(size).size();
     if (best.empty() || tickets < fewest) {
       fewest = tickets;
       best = split;
     }
   });
-  // Each part's covering on its own points, the parts one after the other.
-  int first = 0;
-  for (int size : best) {
-    for (PointSet ticket : coverings_.at(size))
-      wheel_.push_back(ticket << first);
-    first += size;
-  }
+  wheel_ = coverings_.sideBySide(best);
 }
 
 }  // namespace wheels

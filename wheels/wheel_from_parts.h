@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <vector>
 
+#include "wheels/part_coverings.h"
 #include "wheels/wheel_construction.h"
 #include "wheels/wheel_problem.h"
-#include "wheels/wheel_search.h"
 
 namespace wheels {
 
@@ -41,15 +39,11 @@ class WheelFromParts final : public WheelConstruction {
   void assemble();
 
   WheelProblem problem_;
-  std::uint64_t seed_;
   int parts_;
-  // The part sizes to search, smallest first, the one under way, and its search and work.
+  // The part sizes to search, smallest first, and the one under way.
   std::vector<int> sizes_;
   std::size_t next_ = 0;
-  std::unique_ptr<WheelSearch> search_;
-  std::int64_t searchWork_ = 0;
-  // By part size, the smallest covering found (points 0..size-1).
-  std::map<int, std::vector<PointSet>> coverings_;
+  PartCoverings coverings_;
   std::vector<PointSet> wheel_;
 };
 
