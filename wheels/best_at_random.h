@@ -24,10 +24,16 @@ class BestAtRandom {
     }
   }
 
-  // The chosen candidate; asking before any was offered is a mistake of the caller.
+  bool empty() const { return ties_ == 0; }
+
+  // The chosen candidate and its score; asking before any was offered is a mistake of the caller.
   Candidate chosen() const {
     VERIFY(ties_ > 0);
     return chosen_;
+  }
+  Score bestScore() const {
+    VERIFY(ties_ > 0);
+    return best_;
   }
 
  private:

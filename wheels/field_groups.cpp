@@ -131,13 +131,6 @@ class FiniteField {
   std::vector<int> sum_, product_;
 };
 
-Permutation identityPermutation() {
-  Permutation p{};
-  for (std::size_t i = 0; i < p.size(); ++i)
-    p[i] = static_cast<std::int8_t>(i);
-  return p;
-}
-
 template <typename F>
 Permutation mapOfField(const FiniteField& field, F&& image) {
   Permutation p = identityPermutation();

@@ -60,8 +60,6 @@ void OrbitSearch::weightingStep() {
   });
   std::sort(near.begin(), near.end());
   BestAtRandom<std::int64_t, Change> best(random_);
-  bool offered = false;
-  std::int64_t bestScore = 0;
   for (std::size_t i = 0; i < near.size();) {
     const int orbit = orbitOfTicket_[static_cast<std::size_t>(near[i])];
     const auto o = static_cast<std::size_t>(orbit);
@@ -77,15 +75,12 @@ void OrbitSearch::weightingStep() {
               (steps_ < tabuUntil_[o] && orbitKey(changed) == leftOrbit_[o]))
             continue;
           const std::int64_t score = before - uncoveredWeightWith(changed, length);
-          if (!offered || score > bestScore)
-            bestScore = score;
           best.offer(score, Change{orbit, changed});
-          offered = true;
         }
     }
     change(representatives_[o], length);
   }
-  if (!offered) {
+  if (best.empty()) {
     // No ticket holds match - 1 of the target's points, or none may change: a change of one
     // that holds most of them, as the annealing makes it.
     const Change change = randomChangeTowards(target);
@@ -99,7 +94,7 @@ void OrbitSearch::weightingStep() {
   tabuUntil_[o] = steps_ + TabuSteps;
   replaceOrbit(made.orbit, made.changed);
   keepIfClosest();
-  if (bestScore <= 0)
+  if (best.bestScore() <= 0)
     weighUncovered();
 }
 

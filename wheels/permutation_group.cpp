@@ -4,14 +4,14 @@
 #include <bit>
 
 namespace wheels {
-namespace {
-
-Permutation identity() {
+Permutation identityPermutation() {
   Permutation p{};
   for (std::size_t i = 0; i < p.size(); ++i)
     p[i] = static_cast<std::int8_t>(i);
   return p;
 }
+
+namespace {
 
 // The permutation "first a, then b".
 Permutation compose(const Permutation& a, const Permutation& b) {
@@ -24,7 +24,7 @@ Permutation compose(const Permutation& a, const Permutation& b) {
 }  // namespace
 
 Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles) {
-  Permutation p = identity();
+  Permutation p = identityPermutation();
   for (const std::vector<int>& cycle : cycles)
     for (std::size_t i = 0; i < cycle.size(); ++i)
       p[static_cast<std::size_t>(cycle[i])] =
@@ -50,7 +50,7 @@ Permutation longCycle(int length) {
 
 PermutationGroup::PermutationGroup(const std::vector<Permutation>& generators) {
   // Every product of generators: the closure, found breadth first from the identity.
-  elements_.push_back(identity());
+  elements_.push_back(identityPermutation());
   for (std::size_t next = 0; next < elements_.size(); ++next)
     for (const Permutation& generator : generators) {
       const Permutation product = compose(elements_[next], generator);

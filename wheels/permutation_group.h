@@ -11,6 +11,9 @@ namespace wheels {
 // A permutation of the points 0..MaxPoints-1: the image of each point.
 using Permutation = std::array<std::int8_t, MaxPoints>;
 
+// The permutation that fixes every point.
+Permutation identityPermutation();
+
 // The permutation with these cycles (each a list of points, each point mapped to the next, the
 // last to the first); the points of no cycle are fixed.
 Permutation permutationOfCycles(const std::vector<std::vector<int>>& cycles);

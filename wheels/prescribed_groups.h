@@ -28,7 +28,8 @@ struct PrescribedGroup {
 // drawn numbers than are drawn, those of weightedCycleGroupsFor; for 3-if-3, first the affine
 // groups of the fields of as many points or up to four fewer that have few orbits
 // (field_groups.h), searched completely, then one cycle of all the points but one to four, which
-// stay fixed, searched by annealing: the even lanes take them, two cycles each, in turn; the odd
+// stay fixed, searched by annealing: the even lanes take them, two cycles each, in turn, then the
+// cycle of all the points; the odd
 // lanes take none, so that where no group helps half the searches still go on as fast as the
 // search alone. Empty where the family does not help (the orbit phase would only take time).
 // For four of four: fourOfFourGroups, on every lane.

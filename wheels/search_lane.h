@@ -13,7 +13,7 @@ namespace wheels {
 
 // One of the independent searches the runner runs. Where the problem has prescribed groups, it
 // searches first among the wheels each of them maps to themselves in turn (OrbitSearch or
-// OrbitBacktracking, as the group's entry says), then goes on in the whole space (WheelSearch)
+// OrbitBacktracking, as the group's method says), then goes on in the whole space (WheelSearch)
 // from the best of what they found; else it runs WheelSearch alone. The search in the whole
 // space takes the method that suits the problem (WholeSpaceMethod). Every choice depends on the
 // work done, never on time, so that a lane is a function of its seed.

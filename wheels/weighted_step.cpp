@@ -142,13 +142,6 @@ void WheelSearch::weighUncovered() {
   work_ += static_cast<std::int64_t>(uncovered_.size());
 }
 
-// The changes a step weighs, the best of them chosen at random among equals.
-struct WheelSearch::WeighedChanges {
-  BestAtRandom<std::int64_t, Change> best;
-  bool offered = false;
-  std::int64_t bestScore = 0;
-};
-
 // The sets of match points: the ticket's parts without `out` joined by the one `in`.
 void WheelSearch::addJoinedGains(int index, PointSet outs, PointSet ins, ChangeGains& gain) {
   const auto points = static_cast<std::size_t>(problem_.points);
@@ -212,10 +205,7 @@ void WheelSearch::weighTicket(int index, PointSet target, WeighedChanges& change
           lossByPlace_[i][placeIn(ticket, out)] - keptWhenJoining(index, out, in);
       const std::int64_t score =
           gain[static_cast<std::size_t>(o)][static_cast<std::size_t>(n)] - loss;
-      if (!changes.offered || score > changes.bestScore)
-        changes.bestScore = score;
-      changes.best.offer(score, Change{index, out, in});
-      changes.offered = true;
+      changes.offer(score, Change{index, out, in});
     }
   }
 }
@@ -224,27 +214,25 @@ void WheelSearch::weightingStep() {
   ++steps_;
   const int targetRank = uncovered_[random_.below(static_cast<std::uint32_t>(uncovered_.size()))];
   const PointSet target = setPoints_[static_cast<std::size_t>(targetRank)];
-  WeighedChanges changes{BestAtRandom<std::int64_t, Change>(random_)};
+  WeighedChanges changes(random_);
   forEachPartOfSet(targetRank, [&](int part) {
     ++work_;
     for (std::int32_t index : holders_[static_cast<std::size_t>(part)])
       weighTicket(index, target, changes);
   });
-  Change change;
-  if (changes.offered) {
-    change = changes.best.chosen();
-  } else {
+  if (changes.empty()) {
     // No ticket holds match - 1 of the set's points, or none may change.
-    change = changeTowards(target);
-    if (!allowedChange(change.ticket, change.out, change.in))
+    const Change towards = changeTowards(target);
+    if (!allowedChange(towards.ticket, towards.out, towards.in))
       return;
-    changes.bestScore = 0;
+    changes.offer(0, towards);
   }
+  const Change change = changes.chosen();
   apply(change);
   const auto changed = static_cast<std::size_t>(change.ticket);
   lastOut_[changed] = change.out;
   tabuUntil_[changed] = steps_ + TabuSteps;
-  if (changes.bestScore <= 0)
+  if (changes.bestScore() <= 0)
     weighUncovered();
 }
 

@@ -9,8 +9,9 @@
 namespace wheels {
 
 // A wheel built by a construction before a lane searches the whole space, which then goes on
-// from it: from smaller wheels on parts of the points (WheelFromParts), or from the sets of a
-// Turán system (TuranWheel). Its work is counted as WheelSearch counts it.
+// from it: from smaller wheels on parts of the points (WheelFromParts), from the sets of a
+// Turán system (TuranWheel), or from coverings of two parts and the tickets across them
+// (TwoPartWheel). Its work is counted as WheelSearch counts it.
 class WheelConstruction {
  public:
   virtual ~WheelConstruction() = default;

@@ -50,8 +50,6 @@ WheelFromParts::WheelFromParts(const WheelProblem& problem, std::uint64_t seed)
     : problem_(problem),
       parts_(partsOf(problem.guarantee)),
       coverings_(problem.guarantee.match, seed, PartWork) {
-  // With more parts than points allow, as many as fit.
-  parts_ = std::min(parts_, problem.points / MinPoints);
   forEachSplit(problem.points, parts_, [&](const std::vector<int>& split) {
     sizes_.insert(sizes_.end(), split.begin(), split.end());
   });

@@ -48,8 +48,8 @@ OrbitShare orbitShareFor(InvariantMethod method) {
 std::vector<PrescribedGroup> prescribedGroupsWithin(const WheelProblem& problem, int lane,
                                                     double seconds) {
   std::vector<PrescribedGroup> groups = prescribedGroupsFor(problem, lane);
-  // The groups that come with their own work keep it; the others share their method's part of
-  // the time.
+  // The groups that come with their own work keep it; the others share one part of the time,
+  // their method's (the groups of a lane that share are all of one method).
   const auto sharing = static_cast<double>(
       std::count_if(groups.begin(), groups.end(),
                     [](const PrescribedGroup& group) { return group.orbitWork == 0; }));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "wheels/best_at_random.h"
 #include "wheels/index_list.h"
 #include "wheels/random_source.h"
 #include "wheels/wheel_problem.h"
@@ -91,8 +92,9 @@ class WheelSearch {
   void weightingStep();
   // A weighting step's weighing of the changes of one ticket towards the target set: what each
   // change of an `out` for an `in` gains, by the joined parts or by the uncovered sets.
-  struct WeighedChanges;
   using ChangeGains = std::array<std::array<std::int64_t, TicketSize>, TicketSize>;
+  // The changes a step weighs, the best of them chosen at random among equals.
+  using WeighedChanges = BestAtRandom<std::int64_t, Change>;
   void weighTicket(int index, PointSet target, WeighedChanges& changes);
   void addJoinedGains(int index, PointSet outs, PointSet ins, ChangeGains& gain);
   void addUncoveredGains(PointSet ticket, PointSet outs, PointSet ins, ChangeGains& gain);
