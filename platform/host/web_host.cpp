@@ -146,10 +146,6 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
   return EM_FALSE;
 }
 
-// Keys the program takes are kept from the browser (Tab, F1, F10, Backspace and Alt would act on
-// the page); with Ctrl or Meta held the key is the browser's (reload, the tabs), but for the few
-// chords of an edit box, and so is Alt+F4, which closes the browser's window as it closes a
-// desktop program.
 // The program's key event for a browser key event the program takes.
 InputEvent keyEvent(int eventType, const EmscriptenKeyboardEvent& event, BrowserKey key) {
   InputEvent input;
@@ -162,6 +158,10 @@ InputEvent keyEvent(int eventType, const EmscriptenKeyboardEvent& event, Browser
   return input;
 }
 
+// Keys the program takes are kept from the browser (Tab, F1, F10, Backspace and Alt would act on
+// the page); with Ctrl or Meta held the key is the browser's (reload, the tabs), but for the few
+// chords of an edit box, and so is Alt+F4, which closes the browser's window as it closes a
+// desktop program.
 EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void* userData) {
   if (event->metaKey || (event->ctrlKey && event->altKey))
     return EM_FALSE;
